@@ -1,0 +1,46 @@
+#include "cli/cli.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "core/software_info.h"
+
+namespace pemiko::cli {
+
+const std::vector<Subcommand>& subcommands() {
+    static const std::vector<Subcommand> table = {
+    };
+    return table;
+}
+
+bool wants_cli(int argc, char** /*argv*/) { return argc > 1; }
+
+static void print_usage(std::ostream& out) {
+    out << "Usage: pemiko-cli <command> [options]\n\nCommands:\n";
+    for (const auto& s : subcommands()) out << "  " << s.name << std::string(10 - std::min<size_t>(9, std::string(s.name).size()), ' ') << s.summary << "\n";
+    out << "\nOptions:\n  --help     show this help\n  --version  print the version\n\n"
+           "Run 'pemiko-cli <command> --help' for the options of one command.\n";
+}
+
+int run_cli(int argc, char** argv) {
+    if (argc < 2) {
+        print_usage(std::cerr);
+        return 2;
+    }
+    const std::string first = argv[1];
+    if (first == "--help" || first == "-h" || first == "help") {
+        print_usage(std::cout);
+        return 0;
+    }
+    if (first == "--version") {
+        std::cout << SoftwareInfo::instance().name << " " << SoftwareInfo::instance().version << "\n";
+        return 0;
+    }
+    for (const auto& s : subcommands()) {
+        if (first == s.name) return s.run(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    std::cerr << "pemiko-cli: unknown command '" << first << "'. Run 'pemiko-cli --help' to see the commands.\n";
+    return 2;
+}
+
+}  // namespace pemiko::cli

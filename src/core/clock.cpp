@@ -1,0 +1,22 @@
+#include "platform/api/clock.h"
+
+#include <thread>
+
+namespace pemiko {
+
+double SteadyClock::now() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SteadyClock::sleep(double seconds) {
+    if (seconds <= 0) return;
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(seconds));
+    // The OS oversleeps by up to a millisecond or so; sleep coarse, then spin the rest.
+    constexpr auto spin_margin = microseconds(1500);
+    if (deadline - steady_clock::now() > spin_margin) std::this_thread::sleep_until(deadline - spin_margin);
+    while (steady_clock::now() < deadline) std::this_thread::yield();
+}
+
+}  // namespace pemiko
