@@ -1,0 +1,134 @@
+#pragma once
+// The workflow line language: the shared parsing functions, both line classifiers (the
+// engine's and the editor's) and the list and table encodings. Every function here never
+// fails: text that lacks what a function looks for gives its empty or zero result.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pemiko {
+
+inline constexpr std::string_view kLineBreakMark = "``nl``";
+inline constexpr std::string_view kListSeparator = "`'`";
+inline constexpr std::string_view kTableRowSeparator = "`'''`";
+
+// "Equals", "Not equal to", "Contains", "Is in", ">", "<", ">=", "<=" (order matters).
+const std::vector<std::string>& conditional_operations();
+// "Forever", "Multiple times", "For each element in list", "For each row in table".
+const std::vector<std::string>& loop_behaviors();
+
+struct Coords {
+    long long x = 0;
+    long long y = 0;
+    bool operator==(const Coords&) const = default;
+};
+
+Coords coords_of(std::string_view line);
+double float_in(std::string_view text);
+std::vector<std::string> variable_names_in(std::string_view text);
+std::string assignment_variable_value_in(std::string_view line);
+std::string conditional_operation_in(std::string_view line, const std::vector<std::string>& operations);
+std::string conditional_comparison_in(std::string_view line);
+
+struct LoopTableData {
+    std::vector<std::string> rows;     // header row first, each row's cells still joined
+    std::vector<std::string> columns;  // the header row's cells
+};
+LoopTableData loop_table_data_from(std::string_view line);
+
+// Index of the closing line of the block opened at `start`, `start` itself for a line that
+// opens no block, -1 when the block is never closed.
+long block_end_index(const std::vector<std::string>& lines, long start);
+
+template <typename T>
+std::vector<T> eliminate_duplicates(const std::vector<T>& items) {
+    std::vector<T> kept;
+    kept.reserve(items.size());
+    for (const auto& item : items) {
+        bool seen = false;
+        for (const auto& k : kept) {
+            if (k == item) {
+                seen = true;
+                break;
+            }
+        }
+        if (!seen) kept.push_back(item);
+    }
+    return kept;
+}
+
+// Trimmed, up to the first blank, lower-cased.
+std::string first_word(std::string_view line);
+bool is_comment_line(std::string_view line);
+bool is_closing_line(std::string_view line);
+// A non-comment line whose first word's first six characters hold "if" or "loop" and that
+// contains "{".
+bool is_block_header(std::string_view line);
+
+// Loop lists and tables, both ways.
+std::vector<std::string> loop_list_from(std::string_view line);  // between first "[" and last "]"
+std::string encode_loop_list(const std::vector<std::string>& elements);
+std::vector<std::vector<std::string>> decode_loop_table(std::string_view line);  // header first
+std::string encode_loop_table(const std::vector<std::vector<std::string>>& rows);
+// Replaces the part between the first "[" and the last "]" of a loop line.
+std::string with_bracket_content(std::string_view line, std::string_view content);
+
+// ----- The engine's reading of a line -----
+
+enum class EngineKind {
+    Empty, Comment, Type, Wait, Hotkey, Key, MouseMove, DoubleClick, TripleClick,
+    Assign, Conditional, Loop, MouseButton, None
+};
+// "empty", "comment", "type", "wait", "hotkey", "key", "mouse-move", "double-click",
+// "triple-click", "assign", "conditional", "loop", "mouse-button", "none".
+std::string_view engine_kind_name(EngineKind kind);
+EngineKind engine_kind_of(std::string_view line);
+
+enum class EngineLoopBehavior { None, MultipleTimes, ForEachElement, ForEachRow };
+
+// Parameters as the engine takes them (only the fields of the line's kind are filled).
+struct EngineLine {
+    EngineKind kind = EngineKind::None;
+    std::string mouse_button;  // "left" / "right"
+    std::string action;        // mouse: "click"/"press"/"release"; key: "tap"/"press"/"release"; "" when none
+    Coords point;
+    std::string text;          // Type: the text to type before variable substitution
+    double seconds = 0;        // Wait
+    std::string key_name;      // Key
+    std::vector<std::string> hotkey_names;
+    std::string variable;      // Assign / Conditional: the first variable name
+    EngineLoopBehavior loop = EngineLoopBehavior::None;
+};
+EngineLine engine_read(std::string_view line);
+
+// ----- The editor's reading of a line -----
+
+enum class EditorKind {
+    Empty, Comment, Type, Wait, Hotkey, SpecialKey, FunctionKey, MediaKey, MouseMove,
+    DoubleClick, TripleClick, Assign, Conditional, Loop, MouseButton, Closing, Unrecognised
+};
+// The command-catalogue name ("Mouse button", ..., "Loop"); "" for Unrecognised, "empty",
+// "closing".
+std::string_view editor_kind_name(EditorKind kind);
+EditorKind editor_kind_of(std::string_view line);
+
+struct EditorLine {
+    EditorKind kind = EditorKind::Unrecognised;
+    std::string mouse_button;  // "Left" / "Right"
+    std::string action;        // first of "click", "press", "release" / key action as in the line
+    Coords point;
+    std::string text;          // Type / Comment: as the row shows it (line breaks restored)
+    double seconds = 0;
+    std::string key_name;      // as written in the line's second field
+    std::vector<std::string> hotkey_names;  // sentence case, blanks removed
+    std::string variable;
+    std::string value;         // Assign
+    std::string operation;     // Conditional, listed form
+    std::string comparison;
+    std::string loop_behavior; // entry of loop_behaviors(), "" when none
+    std::string unrecognised_text;  // "**Unknown command from line: \"<lower-cased line>\""
+};
+EditorLine editor_read(std::string_view line);
+
+}  // namespace pemiko

@@ -1,0 +1,178 @@
+#include "core/text_util.h"
+
+#include <charconv>
+#include <cmath>
+#include <cwctype>
+#include <locale>
+
+namespace pemiko {
+
+namespace {
+
+bool is_blank_char(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 for a byte that starts no valid sequence.
+size_t decode_utf8(std::string_view s, size_t i, char32_t& cp) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c >> 6) != 0x2) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return len;
+}
+
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+const std::ctype<wchar_t>* unicode_ctype() {
+    static const std::ctype<wchar_t>* facet = []() -> const std::ctype<wchar_t>* {
+        try {
+            static const std::locale loc("C.UTF-8");
+            return &std::use_facet<std::ctype<wchar_t>>(loc);
+        } catch (...) {
+            return nullptr;
+        }
+    }();
+    return facet;
+}
+
+template <typename Map>
+std::string map_case(std::string_view s, Map map) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        const size_t len = decode_utf8(s, i, cp);
+        if (len == 0) {
+            out += s[i++];
+            continue;
+        }
+        if (len == 1) {
+            out += static_cast<char>(map(cp));
+        } else {
+            append_utf8(out, map(cp));
+        }
+        i += len;
+    }
+    return out;
+}
+
+char32_t lower_cp(char32_t cp) {
+    if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
+    const auto* f = unicode_ctype();
+    return f ? static_cast<char32_t>(f->tolower(static_cast<wchar_t>(cp))) : cp;
+}
+
+char32_t upper_cp(char32_t cp) {
+    if (cp < 0x80) return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
+    const auto* f = unicode_ctype();
+    return f ? static_cast<char32_t>(f->toupper(static_cast<wchar_t>(cp))) : cp;
+}
+
+}  // namespace
+
+std::string trim_left(std::string_view s) {
+    size_t b = 0;
+    while (b < s.size() && is_blank_char(s[b])) ++b;
+    return std::string(s.substr(b));
+}
+
+std::string trim_right(std::string_view s) {
+    size_t e = s.size();
+    while (e > 0 && is_blank_char(s[e - 1])) --e;
+    return std::string(s.substr(0, e));
+}
+
+std::string trim(std::string_view s) { return trim_left(trim_right(s)); }
+
+std::string to_lower(std::string_view s) { return map_case(s, lower_cp); }
+std::string to_upper(std::string_view s) { return map_case(s, upper_cp); }
+
+std::string capitalise(std::string_view s) {
+    if (s.empty()) return {};
+    char32_t cp = 0;
+    size_t len = decode_utf8(s, 0, cp);
+    if (len == 0) len = 1;
+    return to_upper(s.substr(0, len)) + to_lower(s.substr(len));
+}
+
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    while (true) {
+        const size_t hit = s.find(from, pos);
+        if (hit == std::string_view::npos) break;
+        out.append(s.substr(pos, hit - pos));
+        out.append(to);
+        pos = hit + from.size();
+    }
+    out.append(s.substr(pos));
+    return out;
+}
+
+std::vector<std::string> split(std::string_view s, std::string_view separator) {
+    std::vector<std::string> parts;
+    if (separator.empty()) {
+        parts.emplace_back(s);
+        return parts;
+    }
+    size_t pos = 0;
+    while (true) {
+        const size_t hit = s.find(separator, pos);
+        if (hit == std::string_view::npos) break;
+        parts.emplace_back(s.substr(pos, hit - pos));
+        pos = hit + separator.size();
+    }
+    parts.emplace_back(s.substr(pos));
+    return parts;
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out.append(separator);
+        out.append(parts[i]);
+    }
+    return out;
+}
+
+bool contains(std::string_view haystack, std::string_view needle) {
+    return haystack.find(needle) != std::string_view::npos;
+}
+
+bool is_blank(std::string_view s) {
+    for (char c : s)
+        if (!is_blank_char(c)) return false;
+    return true;
+}
+
+std::string shortest_decimal(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    std::string out(buf, ec == std::errc{} ? end : buf);
+    if (std::isfinite(value) && out.find_first_of(".eE") == std::string::npos) out += ".0";
+    return out;
+}
+
+}  // namespace pemiko

@@ -1,0 +1,30 @@
+#include "core/text_util.h"
+
+#include <gtest/gtest.h>
+
+namespace pemiko {
+
+TEST(TextUtil, CapitaliseIsUnicodeAware) {
+    EXPECT_EQ(capitalise("my Report"), "My report");
+    EXPECT_EQ(capitalise("CLICK OR CTRL"), "Click or ctrl");
+    EXPECT_EQ(capitalise("über GRÜSSE"), "Über grüsse");
+    EXPECT_EQ(capitalise(""), "");
+    EXPECT_EQ(to_lower(std::string("A\xff" "B")), std::string("a\xff" "b"));  // stray bytes survive
+}
+
+TEST(TextUtil, SplitJoinReplaceTrim) {
+    EXPECT_EQ(split("a`'`b`'`", "`'`"), (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(split("", ","), (std::vector<std::string>{""}));
+    EXPECT_EQ(join({"a", "b"}, " + "), "a + b");
+    EXPECT_EQ(replace_all("aXbXX", "X", "yy"), "ayybyyyy");
+    EXPECT_EQ(trim(" \t x y \r\n"), "x y");
+}
+
+TEST(TextUtil, ShortestDecimal) {
+    EXPECT_EQ(shortest_decimal(0.5), "0.5");
+    EXPECT_EQ(shortest_decimal(2.0), "2.0");
+    EXPECT_EQ(shortest_decimal(0.1), "0.1");
+    EXPECT_EQ(shortest_decimal(5.0), "5.0");
+}
+
+}  // namespace pemiko
