@@ -70,6 +70,10 @@ void check_loop(const EngineLine& read, const std::string& line, std::vector<std
             problems.push_back("The loop's count is " + shortest_decimal(std::trunc(float_in(line))) +
                                ", so its block never runs. Give a count of 1 or more.");
             break;
+        case LoopKind::ForEachElement:
+            problems.push_back("The loop's list has no \"[\" ... \"]\" around its elements, so its block never "
+                               "runs. Write the elements between brackets.");
+            break;
         case LoopKind::ForEachRow:
             problems.push_back("The loop's table has no rows after its header row, so its block never runs. "
                                "Add rows to the table.");
