@@ -167,6 +167,16 @@ bool is_blank(std::string_view s) {
     return true;
 }
 
+std::string_view first_characters(std::string_view s, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; n < count && i < s.size(); ++n) {
+        char32_t cp = 0;
+        const size_t len = decode_utf8(s, i, cp);
+        i += len == 0 ? 1 : len;
+    }
+    return s.substr(0, i);
+}
+
 std::string shortest_decimal(double value) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);

@@ -21,6 +21,8 @@ std::vector<std::string> split(std::string_view s, std::string_view separator);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
 bool contains(std::string_view haystack, std::string_view needle);
 bool is_blank(std::string_view s);
+// The first `count` characters (code points) of a UTF-8 text; stray bytes count as one character.
+std::string_view first_characters(std::string_view s, size_t count);
 // Shortest text that reads back as the same double, with ".0" for whole numbers ("0.5", "2.0").
 std::string shortest_decimal(double value);
 
