@@ -135,6 +135,9 @@ enum class EditorKind {
 std::string_view editor_kind_name(EditorKind kind);
 // Inverse of editor_kind_name() for the catalogue names; Unrecognised for any other text.
 EditorKind editor_kind_from_name(std::string_view name);
+// SpecialKey, FunctionKey or MediaKey for a name of that key table (any letter case), else
+// Unrecognised.
+EditorKind key_kind_of(std::string_view key_name);
 // The row the editor shows for the line, including the rows that reject their line (a key line
 // without an action word, a mouse line without button or action, a loop line without a
 // behaviour, an assignment or conditional without a readable variable). A line of blanks only is

@@ -24,27 +24,6 @@ size_t first_occurring(std::string_view text, const std::array<std::string_view,
 constexpr std::array<std::string_view, 3> kMouseActionWords = {"click", "press", "release"};
 constexpr std::array<std::string_view, 3> kKeyActionWords = {"tap", "press", "release"};
 
-// ASCII-case-insensitive removal of every occurrence of a lower-case ASCII word.
-std::string remove_ignoring_case(std::string_view text, std::string_view lower_word) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        bool match = i + lower_word.size() <= text.size();
-        for (size_t k = 0; match && k < lower_word.size(); ++k) {
-            char c = text[i + k];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-            match = c == lower_word[k];
-        }
-        if (match) {
-            i += lower_word.size();
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
 std::string without_blanks(std::string_view s) {
     std::string out;
     for (char c : s)
@@ -76,6 +55,12 @@ KeyLookup look_up_key(std::string_view name) {
             if (to_lower(entry) == lower) return {kind, entry};
     return {};
 }
+
+}  // namespace
+
+EditorKind key_kind_of(std::string_view key_name) { return look_up_key(key_name).kind; }
+
+namespace {
 
 int editor_loop_behavior_index(std::string_view lower) {
     const auto& behaviors = loop_behaviors();
@@ -213,7 +198,8 @@ EngineLine engine_read(std::string_view line) {
             r.point = coords_of(line);
             break;
         case EngineKind::Type:
-            r.text = remove_ignoring_case(replace_all(with_line_breaks(line), "\u2019", "'"), "type:");
+            r.text =
+                replace_all_ignoring_case(replace_all(with_line_breaks(line), "\u2019", "'"), "type:", "");
             break;
         case EngineKind::Wait:
             r.seconds = float_in(line);

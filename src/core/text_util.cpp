@@ -9,7 +9,9 @@ namespace pemiko {
 
 namespace {
 
-bool is_blank_char(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_blank_char(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, or 0 for a byte that starts no valid sequence.
 size_t decode_utf8(std::string_view s, size_t i, char32_t& cp) {
@@ -128,6 +130,25 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
         pos = hit + from.size();
     }
     out.append(s.substr(pos));
+    return out;
+}
+
+std::string replace_all_ignoring_case(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        bool match = i + from.size() <= s.size();
+        for (size_t k = 0; match && k < from.size(); ++k) match = fold(s[i + k]) == fold(from[k]);
+        if (match) {
+            out.append(to);
+            i += from.size();
+        } else {
+            out += s[i++];
+        }
+    }
     return out;
 }
 

@@ -9,7 +9,10 @@ TEST(TextUtil, CapitaliseIsUnicodeAware) {
     EXPECT_EQ(capitalise("CLICK OR CTRL"), "Click or ctrl");
     EXPECT_EQ(capitalise("über GRÜSSE"), "Über grüsse");
     EXPECT_EQ(capitalise(""), "");
-    EXPECT_EQ(to_lower(std::string("A\xff" "B")), std::string("a\xff" "b"));  // stray bytes survive
+    EXPECT_EQ(to_lower(std::string("A\xff"
+                                   "B")),
+              std::string("a\xff"
+                          "b"));  // stray bytes survive
 }
 
 TEST(TextUtil, SplitJoinReplaceTrim) {
@@ -18,6 +21,18 @@ TEST(TextUtil, SplitJoinReplaceTrim) {
     EXPECT_EQ(join({"a", "b"}, " + "), "a + b");
     EXPECT_EQ(replace_all("aXbXX", "X", "yy"), "ayybyyyy");
     EXPECT_EQ(trim(" \t x y \r\n"), "x y");
+}
+
+TEST(TextUtil, ReplaceIgnoringCaseAndFirstCharacters) {
+    EXPECT_EQ(replace_all_ignoring_case("Left LEFT left lEfT", "left", "Right"), "Right Right Right Right");
+    EXPECT_EQ(replace_all_ignoring_case("Type:a TYPE:b", "type:", ""), "a b");
+    EXPECT_EQ(replace_all_ignoring_case("abc", "", "x"), "abc");
+    EXPECT_EQ(first_characters("über", 2), "üb");  // a two-byte character counts once
+    EXPECT_EQ(first_characters("ab", 10), "ab");
+    EXPECT_EQ(first_characters(std::string("\xff\xfe"
+                                           "a"),
+                               2),
+              std::string("\xff\xfe"));
 }
 
 TEST(TextUtil, ShortestDecimal) {
