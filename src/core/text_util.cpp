@@ -9,9 +9,7 @@ namespace pemiko {
 
 namespace {
 
-bool is_blank_char(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool is_blank_char(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, or 0 for a byte that starts no valid sequence.
 size_t decode_utf8(std::string_view s, size_t i, char32_t& cp) {

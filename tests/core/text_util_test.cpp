@@ -9,10 +9,7 @@ TEST(TextUtil, CapitaliseIsUnicodeAware) {
     EXPECT_EQ(capitalise("CLICK OR CTRL"), "Click or ctrl");
     EXPECT_EQ(capitalise("über GRÜSSE"), "Über grüsse");
     EXPECT_EQ(capitalise(""), "");
-    EXPECT_EQ(to_lower(std::string("A\xff"
-                                   "B")),
-              std::string("a\xff"
-                          "b"));  // stray bytes survive
+    EXPECT_EQ(to_lower(std::string("A\xff" "B")), std::string("a\xff" "b"));  // stray bytes survive
 }
 
 TEST(TextUtil, SplitJoinReplaceTrim) {
@@ -29,10 +26,8 @@ TEST(TextUtil, ReplaceIgnoringCaseAndFirstCharacters) {
     EXPECT_EQ(replace_all_ignoring_case("abc", "", "x"), "abc");
     EXPECT_EQ(first_characters("über", 2), "üb");  // a two-byte character counts once
     EXPECT_EQ(first_characters("ab", 10), "ab");
-    EXPECT_EQ(first_characters(std::string("\xff\xfe"
-                                           "a"),
-                               2),
-              std::string("\xff\xfe"));
+    const std::string stray = "\xff\xfe!";
+    EXPECT_EQ(first_characters(stray, 2), stray.substr(0, 2));  // stray bytes count one each
 }
 
 TEST(TextUtil, ShortestDecimal) {
