@@ -3,27 +3,43 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/execution_options.h"
+#include "core/settings.h"
+#include "core/text_util.h"
+
 namespace pemiko::cli {
 
-const char* const kRunHelp =
-    "Usage: pemiko-cli run FILE [--dry-run] [--pause S | --no-pause] [--mouse-duration S]\n"
-    "                          [--type-interval S]\n"
-    "\n"
-    "Replays the workflow FILE as keyboard and mouse input, after a start delay of 0.5 s.\n"
-    "A first line holding \"hardware\" is the file's header and is skipped.\n"
-    "Throw the pointer into the upper-left screen corner to trigger the fail-safe; Ctrl+C\n"
-    "stops the run and releases held keys (press it twice to quit at once).\n"
-    "\n"
-    "Options:\n"
-    "  --dry-run            touch nothing: replay in virtual time on a 1920x1080 screen and\n"
-    "                       print one JSON object per input operation, then the result\n"
-    "  --pause S            seconds after each command (default 1.0)\n"
-    "  --no-pause           the shortest pause, 0.01 s\n"
-    "  --mouse-duration S   seconds for each pointer movement (default 0.5)\n"
-    "  --type-interval S    seconds after each typed character (default 0.02)\n"
-    "  --help               show this help\n"
-    "\n"
-    "Exit status: 0 completed, 3 fail-safe triggered, 130 interrupted, 2 usage or file error.\n";
+ExecutionOptions factory_execution_options() {
+    return execution_options_from(execute_option_boxes_from(factory_settings()));
+}
+
+std::string run_help() {
+    const ExecutionOptions d = factory_execution_options();
+    return "Usage: pemiko-cli run FILE [--dry-run] [--pause S | --no-pause] [--mouse-duration S]\n"
+           "                          [--type-interval S]\n"
+           "\n"
+           "Replays the workflow FILE as keyboard and mouse input, after a start delay of 0.5 s.\n"
+           "A first line holding \"hardware\" is the file's header and is skipped.\n"
+           "Throw the pointer into the upper-left screen corner to trigger the fail-safe; Ctrl+C\n"
+           "stops the run and releases held keys (press it twice to quit at once).\n"
+           "\n"
+           "Options:\n"
+           "  --dry-run            touch nothing: replay in virtual time on a 1920x1080 screen and\n"
+           "                       print one JSON object per input operation, then the result\n"
+           "  --pause S            seconds after each command (default " +
+           shortest_decimal(d.pause) +
+           ")\n"
+           "  --no-pause           the shortest pause, 0.01 s\n"
+           "  --mouse-duration S   seconds for each pointer movement (default " +
+           shortest_decimal(d.mouse_duration) +
+           ")\n"
+           "  --type-interval S    seconds after each typed character (default " +
+           shortest_decimal(d.type_interval) +
+           ")\n"
+           "  --help               show this help\n"
+           "\n"
+           "Exit status: 0 completed, 3 fail-safe triggered, 130 interrupted, 2 usage or file error.\n";
+}
 
 double parse_seconds(const std::string& option, const std::string& text) {
     char* end = nullptr;

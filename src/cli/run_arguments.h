@@ -13,12 +13,14 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+ExecutionOptions factory_execution_options();
+
 struct RunArguments {
     std::string file;
     bool dry_run = false;
     bool help = false;
-    // The execute options as the settings ship: every box ticked with its default value.
-    ExecutionOptions options{1.0, 0.5, 0.02};
+    // The execute options of the factory settings.
+    ExecutionOptions options = factory_execution_options();
 };
 
 // Throws UsageError with a one-line message saying what to change.
@@ -27,6 +29,6 @@ RunArguments parse_run_arguments(const std::vector<std::string>& args);
 // A number of seconds for an option: finite and not negative.
 double parse_seconds(const std::string& option, const std::string& text);
 
-extern const char* const kRunHelp;
+std::string run_help();
 
 }  // namespace pemiko::cli

@@ -91,7 +91,7 @@ int run_command(const std::vector<std::string>& raw_args) {
     try {
         args = parse_run_arguments(raw_args);
         if (args.help) {
-            std::cout << kRunHelp;
+            std::cout << run_help();
             return kExitOk;
         }
         input = read_workflow_input(args.file);

@@ -7,27 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/line_language.h"
-#include "core/text_util.h"
+#include "core/workflow_file.h"
 
 namespace pemiko::cli {
-
-std::vector<std::string> split_file_lines(const std::string& content) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(std::move(current));
-    return lines;
-}
 
 WorkflowInput read_workflow_input(const std::string& path) {
     std::error_code ec;
@@ -41,13 +23,11 @@ WorkflowInput read_workflow_input(const std::string& path) {
     content << in.rdbuf();
     if (in.bad()) throw std::runtime_error("cannot read '" + path + "'. Check that the file is readable.");
 
+    // Not read_workflow_file(): that creates a missing file, and a run of a mistyped path must not.
+    WorkflowContent content_lines = split_header(split_lines(content.str()));
     WorkflowInput input;
-    input.lines = split_file_lines(content.str());
-    // The header line "HardwareID: <n>" that every save writes is not a workflow line.
-    if (!input.lines.empty() && contains(first_word(input.lines.front()), "hardware")) {
-        input.lines.erase(input.lines.begin());
-        input.first_line_number = 2;
-    }
+    input.lines = std::move(content_lines.lines);
+    input.first_line_number = content_lines.had_header ? 2 : 1;
     return input;
 }
 

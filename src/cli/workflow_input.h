@@ -14,7 +14,4 @@ struct WorkflowInput {
 // Throws std::runtime_error with a one-line message for the user when the file cannot be read.
 WorkflowInput read_workflow_input(const std::string& path);
 
-// Splits at CR LF, LF and CR; a line break at the very end starts no further line.
-std::vector<std::string> split_file_lines(const std::string& content);
-
 }  // namespace pemiko::cli

@@ -67,28 +67,15 @@ LoopKind loop_kind_of(const EngineLine& read, std::string_view line) {
     return contains(to_lower(line), "forever") ? LoopKind::Forever : LoopKind::None;
 }
 
-namespace {
-
-long long multiple_times_count(std::string_view line) {
-    const double count = std::trunc(float_in(line));
-    if (count <= 0) return 0;
-    if (count >= static_cast<double>(LLONG_MAX)) return LLONG_MAX;
-    return static_cast<long long>(count);
-}
-
-}  // namespace
-
 std::optional<long long> loop_iteration_count(std::string_view line) {
     const EngineLine read = engine_read(line);
     switch (loop_kind_of(read, line)) {
         case LoopKind::None: return 0;
         case LoopKind::Forever: return std::nullopt;
-        case LoopKind::MultipleTimes: return multiple_times_count(line);
-        case LoopKind::ForEachElement: return static_cast<long long>(loop_list_from(line).size());
-        case LoopKind::ForEachRow: {
-            const auto rows = loop_table_data_from(line).rows;
-            return rows.empty() ? 0 : static_cast<long long>(rows.size() - 1);
-        }
+        case LoopKind::MultipleTimes: return std::max(read.count, 0LL);
+        case LoopKind::ForEachElement: return static_cast<long long>(read.list.size());
+        case LoopKind::ForEachRow:
+            return read.table.rows.empty() ? 0 : static_cast<long long>(read.table.rows.size() - 1);
     }
     return 0;
 }
@@ -258,20 +245,18 @@ Interpreter::Range Interpreter::loop_line(const EngineLine& read, const std::str
         case LoopKind::Forever:
             while (keep_running_) execute_loop_block_lines(index, end);
             break;
-        case LoopKind::MultipleTimes: {
-            const long long count = multiple_times_count(line);
-            for (long long k = 0; k < count && keep_running_; ++k) execute_loop_block_lines(index, end);
+        case LoopKind::MultipleTimes:
+            for (long long k = 0; k < read.count && keep_running_; ++k) execute_loop_block_lines(index, end);
             break;
-        }
         case LoopKind::ForEachElement:
-            for (const auto& element : loop_list_from(line)) {
+            for (const auto& element : read.list) {
                 if (!keep_running_) break;
                 variables_["loop.list.var"] = element;
                 execute_loop_block_lines(index, end);
             }
             break;
         case LoopKind::ForEachRow: {
-            const LoopTableData table = loop_table_data_from(line);
+            const LoopTableData& table = read.table;
             for (std::size_t r = 1; r < table.rows.size(); ++r) {
                 if (!keep_running_) break;
                 const auto cells = split(table.rows[r], kListSeparator);
