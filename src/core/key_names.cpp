@@ -18,7 +18,8 @@ constexpr std::string_view kListenerNames[] = {
     "menu",       "escape",        "return",           "media_play_pause",             "media_next",
     "media_previous",              "media_volume_mute", "media_volume_down",           "media_volume_up",
     "f13",        "f14",           "f15",              "f16",        "f17",            "f18",
-    "f19",        "f20",
+    "f19",        "f20",           "f21",              "f22",        "f23",            "f24",
+    "altgr",
 };
 
 std::vector<std::string> build_names() {
@@ -44,7 +45,15 @@ const std::vector<std::string>& known_key_names() {
 
 bool is_known_key_name(std::string_view name) {
     static const std::unordered_set<std::string_view> set(known_key_names().begin(), known_key_names().end());
-    return set.contains(name);
+    const std::string key = to_lower(trim(name));
+    if (set.contains(key)) return true;
+    // Any other single printable character is typed as that character.
+    const auto first = static_cast<unsigned char>(key.empty() ? 0 : key[0]);
+    const std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+    if (length < 2 || key.size() != length) return false;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(key[i]) & 0xC0) != 0x80) return false;
+    return true;
 }
 
 std::vector<std::string> special_key_names_to_release() {

@@ -11,8 +11,10 @@
 
 namespace pemiko {
 
-// Every known name, each once, in a stable order.
+// Every named key and the printable ASCII characters, each once, in a stable order.
 const std::vector<std::string>& known_key_names();
+// Letter case and outer blanks do not matter; any single character other than a control
+// character counts too ("\u00e9"), as the backends type it as that character.
 bool is_known_key_name(std::string_view name);
 
 // The special-key table in lower case, in table order: the keys a stopped run releases.

@@ -53,7 +53,9 @@ TEST(TraceInputSynth, KnowsTheKeyTablesAndTheRecorderNames) {
     for (const char* name : {"ctrl", "alt", "shift", "win", "del", "esc", "space", "ctrl_l", "ctrl_r", "shift_r",
                              "alt_gr", "cmd", "page_up", "print_screen", "media_volume_up", "caps_lock"})
         EXPECT_TRUE(synth.knows_key(name)) << name;
-    for (const char* name : {"", "Enter", "ctrl + s", "entr", "key", "ab"}) EXPECT_FALSE(synth.knows_key(name)) << name;
+    for (const char* name : {"Enter", " f24 ", "\xC3\xA9", "\xE2\x82\xAC"}) EXPECT_TRUE(synth.knows_key(name)) << name;
+    for (const char* name : {"", "ctrl + s", "entr", "key", "ab", "\x01", "\xC3", "\xC3\xA9x"})
+        EXPECT_FALSE(synth.knows_key(name)) << name;
     EXPECT_EQ(known_key_names().size(), std::set<std::string>(known_key_names().begin(), known_key_names().end()).size());
 }
 
