@@ -32,15 +32,24 @@ std::size_t run_virtual(const std::vector<std::string>& lines) {
 
 void BM_LineOverhead(benchmark::State& state) {
     const std::vector<std::string> mix = {
-        "Left-mouse click at (300, 531)", "Type:hi", "Wait 0", "Hotkey ctrl + s", "Key enter tap",
-        "Mouse-move to (10, 20)", "Assign {{~v~}}=x", "# comment", "Double-click at (5, 5)", "Key a press",
+        "Left-mouse click at (300, 531)",
+        "Type:hi",
+        "Wait 0",
+        "Hotkey ctrl + s",
+        "Key enter tap",
+        "Mouse-move to (10, 20)",
+        "Assign {{~v~}}=x",
+        "# comment",
+        "Double-click at (5, 5)",
+        "Key a press",
     };
     std::vector<std::string> lines;
     for (int i = 0; i < 100; ++i) lines.insert(lines.end(), mix.begin(), mix.end());
     for (auto _ : state) benchmark::DoNotOptimize(run_virtual(lines));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
-    state.counters["per_line"] = benchmark::Counter(static_cast<double>(state.iterations() * lines.size()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_line"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * lines.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LineOverhead)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +98,8 @@ void BM_AbortLatency(benchmark::State& state) {
         const std::vector<std::string> lines =
             state.range(0) == 0 ? std::vector<std::string>{"Loop forever {", "Type:abcdefgh", "}"}
                                 : std::vector<std::string>{"Loop forever {", "Key a tap", "}"};
-        ExecutionThread thread(synth, lines, {0, 0, 0.001}, {}, [](const std::string&) { return true; }, clock);
+        ExecutionThread thread(
+            synth, lines, {0, 0, 0.001}, {}, [](const std::string&) { return true; }, clock);
         thread.start();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         const double t0 = clock->now();

@@ -28,11 +28,17 @@ std::string dry_run_line(const TraceEvent& e, double run_start) {
             j["clicks"] = e.clicks;
             break;
         case TraceEvent::Op::MouseDown:
-        case TraceEvent::Op::MouseUp: j["button"] = mouse_button_name(e.button); break;
+        case TraceEvent::Op::MouseUp:
+            j["button"] = mouse_button_name(e.button);
+            break;
         case TraceEvent::Op::KeyTap:
         case TraceEvent::Op::KeyDown:
-        case TraceEvent::Op::KeyUp: j["key"] = e.key; break;
-        case TraceEvent::Op::Hotkey: j["keys"] = e.keys; break;
+        case TraceEvent::Op::KeyUp:
+            j["key"] = e.key;
+            break;
+        case TraceEvent::Op::Hotkey:
+            j["keys"] = e.keys;
+            break;
         case TraceEvent::Op::Type:
             j["text"] = e.text;
             j["interval"] = seconds_6(e.interval);

@@ -45,7 +45,8 @@ double parse_seconds(const std::string& option, const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0)
-        throw UsageError(option + " needs a number of seconds of 0 or more, such as 0.5 (got '" + text + "').");
+        throw UsageError(option + " needs a number of seconds of 0 or more, such as 0.5 (got '" + text +
+                         "').");
     return value;
 }
 
@@ -66,7 +67,8 @@ RunArguments parse_run_arguments(const std::vector<std::string>& args) {
         }
         auto take_value = [&]() -> std::string {
             if (has_inline_value) return value;
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a number of seconds, such as " + arg + " 0.5.");
+            if (i + 1 >= args.size())
+                throw UsageError(arg + " needs a number of seconds, such as " + arg + " 0.5.");
             return args[++i];
         };
         if (arg == "--help" || arg == "-h") {
@@ -95,7 +97,8 @@ RunArguments parse_run_arguments(const std::vector<std::string>& args) {
     // An unticked pause box still pauses this long.
     if (no_pause) parsed.options.pause = 0.01;
     if (parsed.file.empty())
-        throw UsageError("give the workflow file to run: pemiko-cli run FILE. Run 'pemiko-cli run --help' for more.");
+        throw UsageError(
+            "give the workflow file to run: pemiko-cli run FILE. Run 'pemiko-cli run --help' for more.");
     return parsed;
 }
 

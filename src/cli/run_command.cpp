@@ -56,11 +56,13 @@ int real_run(const RunArguments& args, const std::vector<std::string>& lines) {
     try {
         synth = make_input_synth(clock);
     } catch (const std::exception& e) {
-        std::cerr << "pemiko-cli run: " << e.what() << " Run it inside a desktop session, or use --dry-run.\n";
+        std::cerr << "pemiko-cli run: " << e.what()
+                  << " Run it inside a desktop session, or use --dry-run.\n";
         return kExitUsage;
     }
     synth->set_fail_safe(true);
-    Interpreter interpreter(*synth, clock, args.options, platform_variable_sources(system_info_if_available()),
+    Interpreter interpreter(*synth, clock, args.options,
+                            platform_variable_sources(system_info_if_available()),
                             special_key_names_to_release());
     std::optional<std::string> result;
     bool interrupted = false;

@@ -34,9 +34,7 @@ std::vector<std::string> character_groups(std::string_view text, std::size_t siz
     return groups;
 }
 
-int clamp_to_int(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int clamp_to_int(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 Point point_of(const Coords& c) { return {clamp_to_int(c.x), clamp_to_int(c.y)}; }
 
@@ -58,10 +56,14 @@ bool condition_holds(std::string_view operation, std::string_view v, std::string
 
 LoopKind loop_kind_of(const EngineLine& read, std::string_view line) {
     switch (read.loop) {
-        case EngineLoopBehavior::MultipleTimes: return LoopKind::MultipleTimes;
-        case EngineLoopBehavior::ForEachElement: return LoopKind::ForEachElement;
-        case EngineLoopBehavior::ForEachRow: return LoopKind::ForEachRow;
-        case EngineLoopBehavior::None: break;
+        case EngineLoopBehavior::MultipleTimes:
+            return LoopKind::MultipleTimes;
+        case EngineLoopBehavior::ForEachElement:
+            return LoopKind::ForEachElement;
+        case EngineLoopBehavior::ForEachRow:
+            return LoopKind::ForEachRow;
+        case EngineLoopBehavior::None:
+            break;
     }
     // The editor writes "Loop forever {"; it runs until the run is stopped.
     return contains(to_lower(line), "forever") ? LoopKind::Forever : LoopKind::None;
@@ -70,10 +72,14 @@ LoopKind loop_kind_of(const EngineLine& read, std::string_view line) {
 std::optional<long long> loop_iteration_count(std::string_view line) {
     const EngineLine read = engine_read(line);
     switch (loop_kind_of(read, line)) {
-        case LoopKind::None: return 0;
-        case LoopKind::Forever: return std::nullopt;
-        case LoopKind::MultipleTimes: return std::max(read.count, 0LL);
-        case LoopKind::ForEachElement: return static_cast<long long>(read.list.size());
+        case LoopKind::None:
+            return 0;
+        case LoopKind::Forever:
+            return std::nullopt;
+        case LoopKind::MultipleTimes:
+            return std::max(read.count, 0LL);
+        case LoopKind::ForEachElement:
+            return static_cast<long long>(read.list.size());
         case LoopKind::ForEachRow:
             return read.table.rows.empty() ? 0 : static_cast<long long>(read.table.rows.size() - 1);
     }
@@ -106,9 +112,8 @@ std::optional<std::string> Interpreter::run(std::vector<std::string> lines) {
         return sources_.internet_connected && sources_.internet_connected() ? std::string("True")
                                                                             : std::string("False");
     });
-    variables_["clipboard.value"] = Producer([this] {
-        return sources_.clipboard ? sources_.clipboard().value_or("") : std::string();
-    });
+    variables_["clipboard.value"] =
+        Producer([this] { return sources_.clipboard ? sources_.clipboard().value_or("") : std::string(); });
 
     clock_.sleep(kStartDelay);
 
@@ -137,14 +142,20 @@ Interpreter::Range Interpreter::execute_at(long index) {
     return execute_read_line(read_lines_[index], lines_to_execute_[index], index);
 }
 
-Interpreter::Range Interpreter::execute_read_line(const EngineLine& read, const std::string& line, long index) {
+Interpreter::Range Interpreter::execute_read_line(const EngineLine& read, const std::string& line,
+                                                  long index) {
     const double p = options_.pause;
     switch (read.kind) {
         case EngineKind::Empty:
         case EngineKind::Comment:
-        case EngineKind::None: break;
-        case EngineKind::Type: type_line(read); break;
-        case EngineKind::Wait: wait_line(read.seconds); break;
+        case EngineKind::None:
+            break;
+        case EngineKind::Type:
+            type_line(read);
+            break;
+        case EngineKind::Wait:
+            wait_line(read.seconds);
+            break;
         case EngineKind::Hotkey:
             synth_.hotkey(read.hotkey_names);
             clock_.sleep(p);
@@ -160,20 +171,27 @@ Interpreter::Range Interpreter::execute_read_line(const EngineLine& read, const 
             }
             clock_.sleep(p);
             break;
-        case EngineKind::MouseMove: synth_.move_to(point_of(read.point), options_.mouse_duration); break;
+        case EngineKind::MouseMove:
+            synth_.move_to(point_of(read.point), options_.mouse_duration);
+            break;
         case EngineKind::DoubleClick:
         case EngineKind::TripleClick:
             synth_.move_to(point_of(read.point), options_.mouse_duration);
             synth_.click(MouseButton::Left, read.kind == EngineKind::DoubleClick ? 2 : 3);
             break;
-        case EngineKind::MouseButton: mouse_button_line(read); break;
+        case EngineKind::MouseButton:
+            mouse_button_line(read);
+            break;
         case EngineKind::Assign:
             // A line whose markers are out of order names no variable; it assigns nothing.
             if (!read.variable.empty())
                 variables_[read.variable] = assignment_variable_value_in(line_with_vars_replaced(line));
             break;
-        case EngineKind::Conditional: conditional_line(read, line, index); break;
-        case EngineKind::Loop: return loop_line(read, line, index);
+        case EngineKind::Conditional:
+            conditional_line(read, line, index);
+            break;
+        case EngineKind::Loop:
+            return loop_line(read, line, index);
     }
     return {index, index + 1};
 }
@@ -241,7 +259,8 @@ void Interpreter::conditional_line(const EngineLine& read, const std::string& li
 Interpreter::Range Interpreter::loop_line(const EngineLine& read, const std::string& line, long index) {
     const long end = block_end(index);
     switch (loop_kind_of(read, line)) {
-        case LoopKind::None: break;
+        case LoopKind::None:
+            break;
         case LoopKind::Forever:
             while (keep_running_) execute_loop_block_lines(index, end);
             break;
@@ -285,7 +304,8 @@ void Interpreter::set_flags(long from, long to, bool value) {
     const long n = static_cast<long>(lines_should_be_executed_.size());
     from = std::max(from, 0L);
     to = std::min(to, n);
-    if (from < to) std::fill(lines_should_be_executed_.begin() + from, lines_should_be_executed_.begin() + to, value);
+    if (from < to)
+        std::fill(lines_should_be_executed_.begin() + from, lines_should_be_executed_.begin() + to, value);
 }
 
 long Interpreter::block_end(long index) {
@@ -357,7 +377,8 @@ void Interpreter::abort() {
         buttons = held_buttons_;
     }
     for (const auto& key : keys)
-        if (std::find(release_keys_.begin(), release_keys_.end(), key) == release_keys_.end()) synth_.key_up(key);
+        if (std::find(release_keys_.begin(), release_keys_.end(), key) == release_keys_.end())
+            synth_.key_up(key);
     for (const auto button : buttons)
         if (button != MouseButton::Left) synth_.mouse_up(button);
     synth_.set_pause(options_.pause);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,15 +27,15 @@ inline constexpr std::string_view kCompletedMessage = "Completed!";
 inline constexpr std::string_view kFailsafeMessage = "Failsafe triggered";
 
 struct ExecutionOptions {
-    double pause = 0.01;          // p: after most lines, and the facility pause
-    double mouse_duration = 0;    // seconds per pointer movement
-    double type_interval = 0;     // seconds after each typed character
+    double pause = 0.01;        // p: after most lines, and the facility pause
+    double mouse_duration = 0;  // seconds per pointer movement
+    double type_interval = 0;   // seconds after each typed character
 };
 
 // Where the built-in variables come from; both are called each time the variable is used.
 struct VariableSources {
-    std::function<bool()> internet_connected;                 // internet.conn
-    std::function<std::optional<std::string>()> clipboard;    // clipboard.value
+    std::function<bool()> internet_connected;               // internet.conn
+    std::function<std::optional<std::string>()> clipboard;  // clipboard.value
 };
 
 class Interpreter {

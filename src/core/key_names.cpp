@@ -12,13 +12,45 @@ namespace {
 
 // Names the recorder writes or keeps in raw lines, beyond the lower-cased key tables.
 constexpr std::string_view kListenerNames[] = {
-    "ctrl_l",     "ctrl_r",        "shift_l",          "shift_r",    "alt_l",          "alt_r",
-    "alt_gr",     "cmd",           "cmd_l",            "cmd_r",      "page_up",        "page_down",
-    "delete",     "print_screen",  "scroll_lock",      "caps_lock",  "capslock",       "num_lock",
-    "menu",       "escape",        "return",           "media_play_pause",             "media_next",
-    "media_previous",              "media_volume_mute", "media_volume_down",           "media_volume_up",
-    "f13",        "f14",           "f15",              "f16",        "f17",            "f18",
-    "f19",        "f20",           "f21",              "f22",        "f23",            "f24",
+    "ctrl_l",
+    "ctrl_r",
+    "shift_l",
+    "shift_r",
+    "alt_l",
+    "alt_r",
+    "alt_gr",
+    "cmd",
+    "cmd_l",
+    "cmd_r",
+    "page_up",
+    "page_down",
+    "delete",
+    "print_screen",
+    "scroll_lock",
+    "caps_lock",
+    "capslock",
+    "num_lock",
+    "menu",
+    "escape",
+    "return",
+    "media_play_pause",
+    "media_next",
+    "media_previous",
+    "media_volume_mute",
+    "media_volume_down",
+    "media_volume_up",
+    "f13",
+    "f14",
+    "f15",
+    "f16",
+    "f17",
+    "f18",
+    "f19",
+    "f20",
+    "f21",
+    "f22",
+    "f23",
+    "f24",
     "altgr",
 };
 
@@ -49,7 +81,11 @@ bool is_known_key_name(std::string_view name) {
     if (set.contains(key)) return true;
     // Any other single printable character is typed as that character.
     const auto first = static_cast<unsigned char>(key.empty() ? 0 : key[0]);
-    const std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = first < 0x80           ? 1
+                               : (first >> 5) == 0x6  ? 2
+                               : (first >> 4) == 0xE  ? 3
+                               : (first >> 3) == 0x1E ? 4
+                                                      : 0;
     if (length < 2 || key.size() != length) return false;
     for (std::size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(key[i]) & 0xC0) != 0x80) return false;

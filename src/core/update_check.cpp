@@ -16,7 +16,8 @@ bool is_newer_version(std::string_view latest, std::string_view current) {
     return float_in(latest) > float_in(current);
 }
 
-std::vector<std::string> newer_versions(const std::vector<std::string>& link_targets, std::string_view current) {
+std::vector<std::string> newer_versions(const std::vector<std::string>& link_targets,
+                                        std::string_view current) {
     std::vector<std::string> newer;
     for (const auto& target : link_targets) {
         auto version = installer_version_text(target);

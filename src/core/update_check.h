@@ -20,6 +20,7 @@ bool is_newer_version(std::string_view latest, std::string_view current);
 
 // The version texts of every installer link newer than `current`, in link order; each one
 // gets its own notice.
-std::vector<std::string> newer_versions(const std::vector<std::string>& link_targets, std::string_view current);
+std::vector<std::string> newer_versions(const std::vector<std::string>& link_targets,
+                                        std::string_view current);
 
 }  // namespace pemiko

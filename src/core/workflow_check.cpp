@@ -23,8 +23,9 @@ bool inside_desktop(const Coords& p, const std::vector<DisplayRect>& displays) {
 void check_key_names(const EngineLine& read, std::vector<std::string>& problems) {
     if (read.kind == EngineKind::Key) {
         if (read.action.empty())
-            problems.push_back("The line has no action word (tap, press or release), so it presses nothing. "
-                               "Add one, as in \"Key Enter Tap\".");
+            problems.push_back(
+                "The line has no action word (tap, press or release), so it presses nothing. "
+                "Add one, as in \"Key Enter Tap\".");
         if (!is_known_key_name(read.key_name))
             problems.push_back("The key name " + quoted(read.key_name) +
                                " is not in the key tables, so this line presses nothing. Use a name such as "
@@ -35,14 +36,16 @@ void check_key_names(const EngineLine& read, std::vector<std::string>& problems)
         for (const auto& name : read.hotkey_names) {
             if (name.empty()) {
                 if (!empty_reported)
-                    problems.push_back("The Hotkey line has an empty key name (the plus key cannot be named "
-                                       "in a Hotkey line); that part presses nothing. Write the names joined "
-                                       "by \" + \", as in \"Hotkey Ctrl + S\".");
+                    problems.push_back(
+                        "The Hotkey line has an empty key name (the plus key cannot be named "
+                        "in a Hotkey line); that part presses nothing. Write the names joined "
+                        "by \" + \", as in \"Hotkey Ctrl + S\".");
                 empty_reported = true;
             } else if (!is_known_key_name(name)) {
-                problems.push_back("The key name " + quoted(name) +
-                                   " is not in the key tables, so it is left out of the chord. Use a name such "
-                                   "as \"ctrl\", \"shift\", \"alt\" or \"s\".");
+                problems.push_back(
+                    "The key name " + quoted(name) +
+                    " is not in the key tables, so it is left out of the chord. Use a name such "
+                    "as \"ctrl\", \"shift\", \"alt\" or \"s\".");
             }
         }
     }
@@ -54,8 +57,9 @@ void check_points(const EngineLine& read, const std::vector<DisplayRect>& displa
                        read.kind == EngineKind::TripleClick ||
                        (read.kind == EngineKind::MouseButton && !read.action.empty());
     if (read.kind == EngineKind::MouseButton && read.action.empty())
-        problems.push_back("The mouse line has no action word (click, press or release), so it does nothing. "
-                           "Add one, as in \"Left-mouse click at (284, 531)\".");
+        problems.push_back(
+            "The mouse line has no action word (click, press or release), so it does nothing. "
+            "Add one, as in \"Left-mouse click at (284, 531)\".");
     if (!moves || displays.empty() || inside_desktop(read.point, displays)) return;
     problems.push_back("The point (" + std::to_string(read.point.x) + ", " + std::to_string(read.point.y) +
                        ") lies outside the desktop, so the pointer cannot reach it. Use coordinates "
@@ -71,17 +75,20 @@ void check_loop(const EngineLine& read, const std::string& line, std::vector<std
                                ", so its block never runs. Give a count of 1 or more.");
             break;
         case LoopKind::ForEachElement:
-            problems.push_back("The loop's list has no \"[\" ... \"]\" around its elements, so its block never "
-                               "runs. Write the elements between brackets.");
+            problems.push_back(
+                "The loop's list has no \"[\" ... \"]\" around its elements, so its block never "
+                "runs. Write the elements between brackets.");
             break;
         case LoopKind::ForEachRow:
-            problems.push_back("The loop's table has no rows after its header row, so its block never runs. "
-                               "Add rows to the table.");
+            problems.push_back(
+                "The loop's table has no rows after its header row, so its block never runs. "
+                "Add rows to the table.");
             break;
         default:
-            problems.push_back("The loop names no behaviour the engine knows (\"multiple times\", \"for each "
-                               "element in list\", \"for each row in table\" or \"forever\"), so its block "
-                               "never runs.");
+            problems.push_back(
+                "The loop names no behaviour the engine knows (\"multiple times\", \"for each "
+                "element in list\", \"for each row in table\" or \"forever\"), so its block "
+                "never runs.");
             break;
     }
 }
@@ -89,8 +96,9 @@ void check_loop(const EngineLine& read, const std::string& line, std::vector<std
 void check_conditional(const EngineLine& read, const std::string& line, std::vector<std::string>& problems) {
     if (read.kind != EngineKind::Conditional) return;
     if (conditional_operation_in(line, conditional_operations()).empty())
-        problems.push_back("The condition has no operation the engine knows (Equals, Not equal to, Contains, "
-                           "Is in, >, <, >=, <=) between \"~}}\" and \"~\", so its block never runs.");
+        problems.push_back(
+            "The condition has no operation the engine knows (Equals, Not equal to, Contains, "
+            "Is in, >, <, >=, <=) between \"~}}\" and \"~\", so its block never runs.");
 }
 
 }  // namespace
@@ -110,9 +118,10 @@ std::vector<LineCheck> check_workflow(const std::vector<std::string>& lines, lon
         c.editor = editor_kind_of(line);
 
         if (c.engine == EngineKind::None && c.editor == EditorKind::Unrecognised)
-            c.problems.push_back("Neither the engine nor the editor recognises this line, so it does nothing. "
-                                 "Check the command word, as in \"Left-mouse click at (284, 531)\", "
-                                 "\"Type:text\" or \"Wait 0.5\".");
+            c.problems.push_back(
+                "Neither the engine nor the editor recognises this line, so it does nothing. "
+                "Check the command word, as in \"Left-mouse click at (284, 531)\", "
+                "\"Type:text\" or \"Wait 0.5\".");
         check_key_names(read, c.problems);
         check_points(read, displays, c.problems);
         if (read.kind == EngineKind::Loop) check_loop(read, line, c.problems);
@@ -122,16 +131,18 @@ std::vector<LineCheck> check_workflow(const std::vector<std::string>& lines, lon
             open_blocks.push_back(i);
         } else if (is_closing_line(line)) {
             if (open_blocks.empty())
-                c.problems.push_back("This \"}\" closes no block and does nothing. Remove it, or add the "
-                                     "block header it belongs to above it.");
+                c.problems.push_back(
+                    "This \"}\" closes no block and does nothing. Remove it, or add the "
+                    "block header it belongs to above it.");
             else
                 open_blocks.pop_back();
         }
         result.push_back(std::move(c));
     }
     for (const auto i : open_blocks)
-        result[i].problems.push_back("This block has no closing line, so it runs to the end of the workflow. "
-                                     "Add a line \"}\" where the block should end.");
+        result[i].problems.push_back(
+            "This block has no closing line, so it runs to the end of the workflow. "
+            "Add a line \"}\" where the block should end.");
     return result;
 }
 

@@ -18,13 +18,20 @@ TEST(ConditionHolds, EveryOperation) {
         bool holds;
     };
     const Case cases[] = {
-        {">=", "5", "5", true},          {">", "5", "5", false},
-        {"Equals", "5", " 5", true},     {"Not equal to", "5", " 5", true},
-        {"Equals", "Abc", "abc", false}, {"Not equal to", "x", "x", false},
-        {"Contains", "report.txt", "port", true},  {"Contains", "Report", "report", false},
-        {"Is in", "port", "report.txt", true},     {"Is in", "report.txt", "port", false},
-        {"<", "-10", "-5", true},        {"<=", "abc", "0", true},  // no number reads as 0
-        {">", "v2.5x", "2.4", true},     {"", "5", "5", false},
+        {">=", "5", "5", true},
+        {">", "5", "5", false},
+        {"Equals", "5", " 5", true},
+        {"Not equal to", "5", " 5", true},
+        {"Equals", "Abc", "abc", false},
+        {"Not equal to", "x", "x", false},
+        {"Contains", "report.txt", "port", true},
+        {"Contains", "Report", "report", false},
+        {"Is in", "port", "report.txt", true},
+        {"Is in", "report.txt", "port", false},
+        {"<", "-10", "-5", true},
+        {"<=", "abc", "0", true},  // no number reads as 0
+        {">", "v2.5x", "2.4", true},
+        {"", "5", "5", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.op) + " v=" + c.v + " c=" + c.c);
@@ -75,9 +82,11 @@ TEST(Interpreter, LoopsOfEveryBehaviourNestAndSkipTheirBodies) {
         {"count cut to a whole number", {"Loop multiple times 2.9 {", "Type:a", "}"}, "aa"},
         {"negative count", {"Loop multiple times -3 {", "Type:a", "}"}, ""},
         {"list", {"Loop for each element in list [x`'`y`'`z] {", "Type:{{~loop.list.var~}}", "}"}, "xyz"},
-        {"empty list is one empty element", {"Loop for each element in list [] {", "Type:<{{~loop.list.var~}}>", "}"},
+        {"empty list is one empty element",
+         {"Loop for each element in list [] {", "Type:<{{~loop.list.var~}}>", "}"},
          "<>"},
-        {"'multiple' within 40 characters wins", {"Loop for each element in list [multiple`'`x] {", "Type:a", "}"},
+        {"'multiple' within 40 characters wins",
+         {"Loop for each element in list [multiple`'`x] {", "Type:a", "}"},
          ""},
         {"table, short row keeps the earlier cell, extra cells ignored",
          {"Loop for each row in table [A`'`B`'''`1`'`2`'''`3`'''`4`'`5`'`6] {",
@@ -86,15 +95,15 @@ TEST(Interpreter, LoopsOfEveryBehaviourNestAndSkipTheirBodies) {
         {"table without rows", {"Loop for each row in table [A`'`B] {", "Type:a", "}"}, ""},
         {"unknown behaviour", {"Loop sometimes {", "Type:a", "}", "Type:b"}, "b"},
         {"false conditional inside a loop skips that iteration only",
-         {"Loop for each element in list [1`'`2`'`3] {", "If {{~loop.list.var~}} equals ~2~ {", "Type:two", "}",
-          "Type:{{~loop.list.var~}}", "}"},
+         {"Loop for each element in list [1`'`2`'`3] {", "If {{~loop.list.var~}} equals ~2~ {", "Type:two",
+          "}", "Type:{{~loop.list.var~}}", "}"},
          "1two23"},
         {"no closing line: the body runs to the end",
          {"Loop multiple times 2 {", "Type:a", "Loop multiple times 2 {", "Type:b"},
          "abbabb"},
         {"skip masks across iterations",
-         {"Loop multiple times 2 {", "Type:a", "If {{~x~}} equals ~1~ {", "Loop multiple times 2 {", "Type:b", "}",
-          "}", "Assign {{~x~}}=1", "}", "Type:c"},
+         {"Loop multiple times 2 {", "Type:a", "If {{~x~}} equals ~1~ {", "Loop multiple times 2 {", "Type:b",
+          "}", "}", "Assign {{~x~}}=1", "}", "Type:c"},
          "aabbc"},
         {"closing lines do nothing", {"}", "Type:a", "}", "}"}, "a"},
     };

@@ -72,7 +72,8 @@ TEST(InterpreterStop, AbortStopsLoopsWithinTheCurrentIteration) {
     r.options.type_interval = 0;
     r.make();
     r.clock.at(0.5 + 3 * 0.1 + 0.05, [&] { r.interpreter->abort(); });
-    EXPECT_EQ(r.run({"Loop multiple times 100 {", "Loop multiple times 2 {", "Type:a", "}", "}"}), std::nullopt);
+    EXPECT_EQ(r.run({"Loop multiple times 100 {", "Loop multiple times 2 {", "Type:a", "}", "}"}),
+              std::nullopt);
     EXPECT_EQ(r.typed().size(), 4u);
 }
 
@@ -80,7 +81,8 @@ TEST(InterpreterStop, AbortReleasesKeysAndButtonsTheRunHolds) {
     EngineRun r;
     r.make();
     r.clock.at(2.0, [&] { r.interpreter->abort(); });
-    r.run({"Key a press", "Key shift press", "Right-mouse press at (5, 5)", "Left-mouse press at (6, 6)", "Wait 5"});
+    r.run({"Key a press", "Key shift press", "Right-mouse press at (5, 5)", "Left-mouse press at (6, 6)",
+           "Wait 5"});
     EXPECT_TRUE(r.synth.held_keys().empty());
     EXPECT_FALSE(r.synth.button_held(MouseButton::Right));
     EXPECT_FALSE(r.synth.button_held(MouseButton::Left));

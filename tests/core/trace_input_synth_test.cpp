@@ -50,13 +50,16 @@ TEST(TraceInputSynth, KnowsTheKeyTablesAndTheRecorderNames) {
     const auto info = SoftwareInfo::build("data/");
     for (const auto* table : {&info.special_keys, &info.function_keys, &info.media_keys, &info.alphanum_keys})
         for (const auto& name : *table) EXPECT_TRUE(synth.knows_key(to_lower(name))) << name;
-    for (const char* name : {"ctrl", "alt", "shift", "win", "del", "esc", "space", "ctrl_l", "ctrl_r", "shift_r",
-                             "alt_gr", "cmd", "page_up", "print_screen", "media_volume_up", "caps_lock"})
+    for (const char* name :
+         {"ctrl", "alt", "shift", "win", "del", "esc", "space", "ctrl_l", "ctrl_r", "shift_r", "alt_gr",
+          "cmd", "page_up", "print_screen", "media_volume_up", "caps_lock"})
         EXPECT_TRUE(synth.knows_key(name)) << name;
-    for (const char* name : {"Enter", " f24 ", "\xC3\xA9", "\xE2\x82\xAC"}) EXPECT_TRUE(synth.knows_key(name)) << name;
+    for (const char* name : {"Enter", " f24 ", "\xC3\xA9", "\xE2\x82\xAC"})
+        EXPECT_TRUE(synth.knows_key(name)) << name;
     for (const char* name : {"", "ctrl + s", "entr", "key", "ab", "\x01", "\xC3", "\xC3\xA9x"})
         EXPECT_FALSE(synth.knows_key(name)) << name;
-    EXPECT_EQ(known_key_names().size(), std::set<std::string>(known_key_names().begin(), known_key_names().end()).size());
+    EXPECT_EQ(known_key_names().size(),
+              std::set<std::string>(known_key_names().begin(), known_key_names().end()).size());
 }
 
 TEST(TraceInputSynth, UnknownNamesAreReportedAndHoldNothing) {

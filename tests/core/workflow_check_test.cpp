@@ -18,21 +18,21 @@ std::vector<std::vector<std::string>> problem_starts(const std::vector<LineCheck
 
 TEST(WorkflowCheck, ReportsWhatAUserShouldFix) {
     const std::vector<std::string> lines = {
-        "Left-mouse click at (284, 531)",              // 2
-        "Blah blah",                                    // 3: nothing reads it
-        "Key entr tap",                                 // 4: unknown key
-        "Hotkey ctrl + shfit",                          // 5
-        "Loop multiple times 0 {",                      // 6: never iterates
-        "}",                                            // 7
-        "}",                                            // 8: superfluous
-        "Mouse-move to (5000, 20)",                     // 9: outside the desktop
-        "If {{~x~}} equals ~1~ {",                      // 10: never closed
-        "Loop for each row in table [A`'`B] {",         // 11: no rows
-        "}",                                            // 12
-        "Key enter",                                    // 13: no action
-        "Left-mouse at (1, 1)",                         // 14: no action
-        "If {{~x~}} ~1~ {",                             // 15: no operation, never closed
-        "Loop forever {",                               // 16: fine, closed below
+        "Left-mouse click at (284, 531)",        // 2
+        "Blah blah",                             // 3: nothing reads it
+        "Key entr tap",                          // 4: unknown key
+        "Hotkey ctrl + shfit",                   // 5
+        "Loop multiple times 0 {",               // 6: never iterates
+        "}",                                     // 7
+        "}",                                     // 8: superfluous
+        "Mouse-move to (5000, 20)",              // 9: outside the desktop
+        "If {{~x~}} equals ~1~ {",               // 10: never closed
+        "Loop for each row in table [A`'`B] {",  // 11: no rows
+        "}",                                     // 12
+        "Key enter",                             // 13: no action
+        "Left-mouse at (1, 1)",                  // 14: no action
+        "If {{~x~}} ~1~ {",                      // 15: no operation, never closed
+        "Loop forever {",                        // 16: fine, closed below
         "Type:ok",
         "}",
     };

@@ -37,9 +37,14 @@ TEST(CliCheck, JsonGivesOneObjectPerLineWithBothReadings) {
         std::size_t problems;
     };
     const Expected expected[] = {
-        {2, "mouse-button", "Mouse button", 0}, {3, "empty", "empty", 0}, {4, "loop", "Loop", 1},
-        {5, "key", "", 1},                      {6, "none", "closing", 0}, {7, "none", "closing", 1},
-        {8, "none", "", 1},                     {9, "conditional", "Conditional", 1},
+        {2, "mouse-button", "Mouse button", 0},
+        {3, "empty", "empty", 0},
+        {4, "loop", "Loop", 1},
+        {5, "key", "", 1},
+        {6, "none", "closing", 0},
+        {7, "none", "closing", 1},
+        {8, "none", "", 1},
+        {9, "conditional", "Conditional", 1},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].dump());
@@ -57,7 +62,8 @@ TEST(CliCheck, HumanOutputNamesLineKindAndProblemInPlainWords) {
     auto r = run_cli({"check", bad});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("    2  key"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("problem: The key name \"entr\" is not in the key tables"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("problem: The key name \"entr\" is not in the key tables"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("1 problem found."), std::string::npos) << r.out;
 
     const auto good = write_workflow("good.txt", "Type:hello\r\nWait 0.5\r\nKey Enter Tap");

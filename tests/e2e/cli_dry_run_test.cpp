@@ -32,8 +32,8 @@ TEST(CliDryRun, PrintsEveryOperationWithItsVirtualTime) {
                                      "Type:{{~who~}}\r\n"
                                      "}\r\n"
                                      "}\r\n");
-    const auto r = run_cli({"run", "--dry-run", "--pause", "0.1", "--mouse-duration", "0.2", "--type-interval",
-                            "0.02", path});
+    const auto r = run_cli(
+        {"run", "--dry-run", "--pause", "0.1", "--mouse-duration", "0.2", "--type-interval", "0.02", path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,

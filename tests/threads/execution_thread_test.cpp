@@ -103,7 +103,8 @@ TEST(ExecutionThread, AbortFromAnotherThreadStopsTypingAndPostsNothing) {
         if (e.op == TraceEvent::Op::KeyUp) released.push_back(e.key);
     EXPECT_EQ(released, special);
     std::size_t after_release = 0;
-    for (auto it = events.rbegin(); it != events.rend() && it->op != TraceEvent::Op::MouseUp; ++it) ++after_release;
+    for (auto it = events.rbegin(); it != events.rend() && it->op != TraceEvent::Op::MouseUp; ++it)
+        ++after_release;
     EXPECT_LE(after_release, 1u) << "at most the group under way went out after the releases";
 }
 

@@ -7,24 +7,36 @@ namespace pemiko {
 
 const char* trace_op_name(TraceEvent::Op op) {
     switch (op) {
-        case TraceEvent::Op::Move: return "move";
-        case TraceEvent::Op::Click: return "click";
-        case TraceEvent::Op::MouseDown: return "mouse_down";
-        case TraceEvent::Op::MouseUp: return "mouse_up";
-        case TraceEvent::Op::KeyTap: return "key_tap";
-        case TraceEvent::Op::KeyDown: return "key_down";
-        case TraceEvent::Op::KeyUp: return "key_up";
-        case TraceEvent::Op::Hotkey: return "hotkey";
-        case TraceEvent::Op::Type: return "type";
+        case TraceEvent::Op::Move:
+            return "move";
+        case TraceEvent::Op::Click:
+            return "click";
+        case TraceEvent::Op::MouseDown:
+            return "mouse_down";
+        case TraceEvent::Op::MouseUp:
+            return "mouse_up";
+        case TraceEvent::Op::KeyTap:
+            return "key_tap";
+        case TraceEvent::Op::KeyDown:
+            return "key_down";
+        case TraceEvent::Op::KeyUp:
+            return "key_up";
+        case TraceEvent::Op::Hotkey:
+            return "hotkey";
+        case TraceEvent::Op::Type:
+            return "type";
     }
     return "";
 }
 
 const char* mouse_button_name(MouseButton button) {
     switch (button) {
-        case MouseButton::Left: return "left";
-        case MouseButton::Right: return "right";
-        case MouseButton::Middle: return "middle";
+        case MouseButton::Left:
+            return "left";
+        case MouseButton::Right:
+            return "right";
+        case MouseButton::Middle:
+            return "middle";
     }
     return "";
 }
@@ -85,13 +97,20 @@ void TraceInputSynth::begin(TraceEvent event) {
     if (fail_safe_ && pointer_ == Point{0, 0}) throw FailSafe();
     event.t = clock_.now();
     switch (event.op) {
-        case TraceEvent::Op::MouseDown: held_buttons_.insert(event.button); break;
-        case TraceEvent::Op::MouseUp: held_buttons_.erase(event.button); break;
+        case TraceEvent::Op::MouseDown:
+            held_buttons_.insert(event.button);
+            break;
+        case TraceEvent::Op::MouseUp:
+            held_buttons_.erase(event.button);
+            break;
         case TraceEvent::Op::KeyDown:
             if (event.known) held_keys_.insert(event.key);
             break;
-        case TraceEvent::Op::KeyUp: held_keys_.erase(event.key); break;
-        default: break;
+        case TraceEvent::Op::KeyUp:
+            held_keys_.erase(event.key);
+            break;
+        default:
+            break;
     }
     if (sink_)
         sink_(event);

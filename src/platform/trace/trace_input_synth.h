@@ -18,15 +18,15 @@ struct TraceEvent {
     enum class Op { Move, Click, MouseDown, MouseUp, KeyTap, KeyDown, KeyUp, Hotkey, Type };
     double t = 0;  // clock time when the operation started
     Op op = Op::Move;
-    Point to;                        // Move
-    double duration = 0;             // Move
+    Point to;                                // Move
+    double duration = 0;                     // Move
     MouseButton button = MouseButton::Left;  // Click, MouseDown, MouseUp
-    int clicks = 0;                  // Click
-    std::string key;                 // KeyTap, KeyDown, KeyUp
-    std::vector<std::string> keys;   // Hotkey
-    std::string text;                // Type
-    double interval = 0;             // Type
-    bool known = true;               // false when a key name is not one a backend can press
+    int clicks = 0;                          // Click
+    std::string key;                         // KeyTap, KeyDown, KeyUp
+    std::vector<std::string> keys;           // Hotkey
+    std::string text;                        // Type
+    double interval = 0;                     // Type
+    bool known = true;                       // false when a key name is not one a backend can press
 };
 
 // "move", "click", "mouse_down", "mouse_up", "key_tap", "key_down", "key_up", "hotkey", "type".
