@@ -66,10 +66,18 @@ int real_run(const RunArguments& args, const std::vector<std::string>& lines) {
                             special_key_names_to_release());
     std::optional<std::string> result;
     bool interrupted = false;
-    {
+    try {
         SignalWatcher watcher([&] { interpreter.abort(); });
         result = interpreter.run(lines);
         interrupted = watcher.signalled();
+    } catch (const std::exception& e) {
+        try {
+            interpreter.abort();
+        } catch (const std::exception&) {
+            // The backend is gone; there is nothing left to release.
+        }
+        std::cerr << "pemiko-cli run: the run stopped: " << e.what() << "\n";
+        return kExitUsage;
     }
     if (!result || interrupted || *result == kFailsafeMessage) {
         // Release again now that the worker is idle: a chord that was under way during the first

@@ -41,7 +41,15 @@ ExecutionThread::~ExecutionThread() {
 void ExecutionThread::start() {
     if (worker_.joinable() || state_->finished) return;  // one run per thread object
     worker_ = std::thread([state = state_] {
-        const auto message = state->interpreter.run(state->lines);
+        std::optional<std::string> message;
+        try {
+            message = state->interpreter.run(state->lines);
+        } catch (const std::exception& e) {
+            // A backend that fails (the display went away) ends the run; an exception escaping a
+            // worker thread would end the whole program.
+            state->interpreter.stop();
+            std::cerr << "The run stopped: " << e.what() << std::endl;
+        }
         if (message) {
             bool delivered = false;
             try {

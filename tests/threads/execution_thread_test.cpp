@@ -141,5 +141,41 @@ TEST(ExecutionThread, DestroyingARunningThreadDoesNotWaitForTheRun) {
     EXPECT_TRUE(f.receiver.messages.empty());
 }
 
+// A backend whose display went away: every operation fails.
+class LostDisplaySynth final : public InputSynth {
+public:
+    void move_to(Point, double) override { fail(); }
+    void click(MouseButton, int) override { fail(); }
+    void mouse_down(MouseButton) override { fail(); }
+    void mouse_up(MouseButton) override { fail(); }
+    bool key_tap(std::string_view) override { fail(); }
+    bool key_down(std::string_view) override { fail(); }
+    bool key_up(std::string_view) override { fail(); }
+    bool hotkey(const std::vector<std::string>&) override { fail(); }
+    void type_text(std::string_view, double) override { fail(); }
+    Size screen_size() override { return {800, 600}; }
+    Point pointer_position() override { return {1, 1}; }
+    void set_pause(double) override {}
+    double pause() const override { return 0; }
+    void set_fail_safe(bool) override {}
+    bool fail_safe() const override { return true; }
+    bool knows_key(std::string_view) const override { return true; }
+
+private:
+    [[noreturn]] static void fail() { throw std::runtime_error("the display connection was lost"); }
+};
+
+TEST(ExecutionThread, AFailingBackendEndsTheRunWithoutEndingTheProgram) {
+    Receiver receiver;
+    ExecutionThread thread(std::make_shared<LostDisplaySynth>(), {"Type:x", "Type:y"}, {0, 0, 0}, {},
+                           receiver.post(), std::make_shared<SteadyClock>());
+    ::testing::internal::CaptureStderr();
+    thread.start();
+    thread.join();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "The run stopped: the display connection was lost\n");
+    EXPECT_TRUE(thread.finished());
+    EXPECT_TRUE(receiver.messages.empty());
+}
+
 }  // namespace
 }  // namespace pemiko
