@@ -6,10 +6,12 @@
 #include "platform/api/backend.h"
 #include "x11_test_support.h"
 
+// clang-format off
 // Xlib's macros (None, Bool, Status) clash with GoogleTest's names: include it last.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+// clang-format on
 
 namespace pemiko {
 namespace {

@@ -2,8 +2,12 @@
 // without -noreset resets when its last client leaves, and a test that connects during the
 // reset fails to open the display.
 
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
+
+// clang-format off
+// Xlib's macros (None, Bool, Status) clash with GoogleTest's names: include it last.
+#include <X11/Xlib.h>
+// clang-format on
 
 namespace {
 
