@@ -64,7 +64,10 @@ void X11TextField::run() {
         XEvent ev;
         XNextEvent(d, &ev);
         if (XFilterEvent(&ev, None)) continue;
-        if (ev.type == ButtonPress) {
+        if (ev.type == MappingNotify) {
+            // As every application must: the keys now carry other symbols.
+            XRefreshKeyboardMapping(&ev.xmapping);
+        } else if (ev.type == ButtonPress) {
             ++button_presses_;
         } else if (ev.type == KeyPress) {
             char buf[64];
