@@ -17,8 +17,15 @@ constexpr int kLines = 10000;
 
 std::vector<std::string> sample_lines() {
     const std::vector<std::string> kinds = {
-        "Left-mouse click at (284, 531)", "Type:This report is initiated by Tomas Brel.", "Wait 0.5",
-        "Key Enter Tap", "Hotkey Ctrl + S", "Assign {{~Name~}}=Tomas Brel", "If {{~diameter~}} < ~10~ {", "}", "",
+        "Left-mouse click at (284, 531)",
+        "Type:This report is initiated by Tomas Brel.",
+        "Wait 0.5",
+        "Key Enter Tap",
+        "Hotkey Ctrl + S",
+        "Assign {{~Name~}}=Tomas Brel",
+        "If {{~diameter~}} < ~10~ {",
+        "}",
+        "",
     };
     std::vector<std::string> lines;
     lines.reserve(kLines);

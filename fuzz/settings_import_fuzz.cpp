@@ -49,9 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakePrompts prompts;
     // The last byte picks how the user answers the folder prompt.
     switch (size ? data[size - 1] % 4 : 0) {
-        case 1: prompts.choice = FolderChoice::Exit; break;
-        case 2: prompts.folder = std::nullopt; break;
-        default: prompts.folder = (data_dir / "flows").string(); break;
+        case 1:
+            prompts.choice = FolderChoice::Exit;
+            break;
+        case 2:
+            prompts.folder = std::nullopt;
+            break;
+        default:
+            prompts.folder = (data_dir / "flows").string();
+            break;
     }
     const SettingsStore store{data_dir, prompts};
     Settings result;
