@@ -51,6 +51,8 @@ inline constexpr std::string_view kCorruptSettingsText =
 inline constexpr std::string_view kChooseFolderTitle = "Choose default save location";
 inline constexpr std::string_view kChooseFolderText =
     "Please select the default directory where Workflow files should be saved.";
+inline constexpr std::string_view kChooseFolderSelectLabel = "Select";
+inline constexpr std::string_view kChooseFolderExitLabel = "Exit";
 
 // Integer, text, real or boolean; the type of a key is the type of its factory default.
 using SettingValue = std::variant<long long, std::string, double, bool>;
