@@ -166,6 +166,11 @@ std::vector<std::string> variable_names_in(std::string_view text) {
     return names;
 }
 
+std::string first_variable_name_in(std::string_view text) {
+    const auto span = find_between(text, "{{~", "~}}");
+    return span ? std::string(text.substr(span->begin, span->end - span->begin)) : std::string();
+}
+
 std::string assignment_variable_value_in(std::string_view line) {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return {};
@@ -222,6 +227,11 @@ std::string first_word(std::string_view line) {
     return to_lower(std::string_view(trimmed).substr(0, blank));
 }
 
+std::string field_of(std::string_view line, size_t index) {
+    const auto fields = split(trim(line), " ");
+    return index < fields.size() ? fields[index] : std::string();
+}
+
 bool is_comment_line(std::string_view line) {
     const std::string rest = trim_left(line);
     return !rest.empty() && rest.front() == '#';
@@ -238,6 +248,8 @@ bool is_block_header(std::string_view line) {
 
 long block_end_index(const std::vector<std::string>& lines, long start) {
     if (start < 0 || static_cast<size_t>(start) >= lines.size()) return -1;
+    // A closing line would drive the count below zero and "match" a later header.
+    if (!is_block_header(lines[static_cast<size_t>(start)])) return start;
     long depth = 0;
     for (size_t i = static_cast<size_t>(start); i < lines.size(); ++i) {
         if (is_closing_line(lines[i]))
@@ -278,10 +290,17 @@ std::string with_bracket_content(std::string_view line, std::string_view content
     const size_t close = line.rfind(']');
     if (open != std::string_view::npos && close != std::string_view::npos && close > open)
         return std::string(line.substr(0, open + 1)) + std::string(content) + std::string(line.substr(close));
+    // No pair: the new brackets must become the line's first "[" and last "]", so they go after
+    // every "]" and before every "[" already there; in front of the last "{" when it lies there.
     const std::string bracketed = "[" + std::string(content) + "]";
+    const size_t lo = close == std::string_view::npos ? 0 : close + 1;
+    const size_t hi = open == std::string_view::npos ? line.size() : open;
     const size_t brace = line.rfind('{');
-    if (brace == std::string_view::npos) return trim_right(line) + " " + bracketed;
-    return std::string(line.substr(0, brace)) + bracketed + " " + std::string(line.substr(brace));
+    if (brace != std::string_view::npos && brace >= lo && brace <= hi)
+        return std::string(line.substr(0, brace)) + bracketed + " " + std::string(line.substr(brace));
+    if (hi < line.size())
+        return std::string(line.substr(0, hi)) + bracketed + " " + std::string(line.substr(hi));
+    return trim_right(line) + " " + bracketed;
 }
 
 }  // namespace pemiko

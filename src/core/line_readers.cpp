@@ -31,28 +31,32 @@ std::string without_blanks(std::string_view s) {
     return out;
 }
 
-// The second field of the line once its outer blanks are trimmed, fields split at single blanks.
-std::string second_field(std::string_view line) {
-    const auto fields = split(trim(line), " ");
-    return fields.size() > 1 ? fields[1] : std::string();
-}
-
 struct KeyLookup {
     EditorKind kind = EditorKind::Unrecognised;
     std::string entry;
 };
 
 KeyLookup look_up_key(std::string_view name) {
-    const SoftwareInfo& info = SoftwareInfo::instance();
-    const std::string lower = to_lower(name);
-    const std::pair<const std::vector<std::string>*, EditorKind> tables[] = {
-        {&info.special_keys, EditorKind::SpecialKey},
-        {&info.function_keys, EditorKind::FunctionKey},
-        {&info.media_keys, EditorKind::MediaKey},
+    struct Entry {
+        std::string lower;
+        KeyLookup found;
     };
-    for (const auto& [table, kind] : tables)
-        for (const auto& entry : *table)
-            if (to_lower(entry) == lower) return {kind, entry};
+    // Lower-cased once: lines are read far more often than the tables change (never).
+    static const std::vector<Entry> entries = [] {
+        const SoftwareInfo& info = SoftwareInfo::instance();
+        std::vector<Entry> all;
+        const std::pair<const std::vector<std::string>*, EditorKind> tables[] = {
+            {&info.special_keys, EditorKind::SpecialKey},
+            {&info.function_keys, EditorKind::FunctionKey},
+            {&info.media_keys, EditorKind::MediaKey},
+        };
+        for (const auto& [table, kind] : tables)
+            for (const auto& entry : *table) all.push_back({to_lower(entry), {kind, entry}});
+        return all;
+    }();
+    const std::string lower = to_lower(name);
+    for (const auto& entry : entries)
+        if (entry.lower == lower) return entry.found;
     return {};
 }
 
@@ -63,9 +67,13 @@ EditorKind key_kind_of(std::string_view key_name) { return look_up_key(key_name)
 namespace {
 
 int editor_loop_behavior_index(std::string_view lower) {
-    const auto& behaviors = loop_behaviors();
-    for (size_t i = 0; i < behaviors.size(); ++i)
-        if (contains(lower, to_lower(behaviors[i]))) return static_cast<int>(i);
+    static const std::vector<std::string> lowered = [] {
+        std::vector<std::string> out;
+        for (const auto& b : loop_behaviors()) out.push_back(to_lower(b));
+        return out;
+    }();
+    for (size_t i = 0; i < lowered.size(); ++i)
+        if (contains(lower, lowered[i])) return static_cast<int>(i);
     return -1;
 }
 
@@ -79,7 +87,7 @@ EditorKind editor_test(std::string_view line, std::string_view lower) {
     if (contains(word, "type:")) return EditorKind::Type;
     if (contains(word, "wait")) return EditorKind::Wait;
     if (contains(word, "hotkey")) return EditorKind::Hotkey;
-    if (contains(word, "key")) return look_up_key(second_field(lower)).kind;
+    if (contains(word, "key")) return look_up_key(field_of(lower, 1)).kind;
     if (contains(word, "mouse") && contains(word, "move")) return EditorKind::MouseMove;
     if (contains(lower, "double") && contains(lower, "click")) return EditorKind::DoubleClick;
     if (contains(lower, "triple") && contains(lower, "click")) return EditorKind::TripleClick;
@@ -108,11 +116,6 @@ bool editor_accepts(EditorKind kind, std::string_view line, std::string_view low
         default:
             return true;
     }
-}
-
-std::string first_variable_name(std::string_view line) {
-    auto names = variable_names_in(line);
-    return names.empty() ? std::string() : std::move(names.front());
 }
 
 void read_loop_data(std::string_view line, bool multiple, bool list, bool table, long long& count,
@@ -219,7 +222,7 @@ EngineLine engine_read(std::string_view line) {
             break;
         case EngineKind::Assign:
         case EngineKind::Conditional:
-            r.variable = first_variable_name(line);
+            r.variable = first_variable_name_in(line);
             break;
         case EngineKind::Loop: {
             const std::string_view head = first_characters(lower, 40);
@@ -292,16 +295,21 @@ EditorKind editor_kind_from_name(std::string_view name) {
     return EditorKind::Unrecognised;
 }
 
-EditorKind editor_kind_of(std::string_view line) {
-    const std::string lower = to_lower(line);
+namespace {
+
+EditorKind editor_kind_of(std::string_view line, std::string_view lower) {
     const EditorKind kind = editor_test(line, lower);
     return editor_accepts(kind, line, lower) ? kind : EditorKind::Unrecognised;
 }
 
+}  // namespace
+
+EditorKind editor_kind_of(std::string_view line) { return editor_kind_of(line, to_lower(line)); }
+
 EditorLine editor_read(std::string_view line) {
     EditorLine r;
     const std::string lower = to_lower(line);
-    r.kind = editor_kind_of(line);
+    r.kind = editor_kind_of(line, lower);
     switch (r.kind) {
         case EditorKind::MouseButton: {
             r.mouse_button = contains(lower, "left") ? "Left" : "Right";
@@ -327,7 +335,7 @@ EditorLine editor_read(std::string_view line) {
         case EditorKind::SpecialKey:
         case EditorKind::FunctionKey:
         case EditorKind::MediaKey:
-            r.key_name = second_field(line);
+            r.key_name = field_of(line, 1);
             r.key_entry = look_up_key(r.key_name).entry;
             r.action = capitalise(kKeyActionWords[first_occurring(lower, kKeyActionWords)]);
             break;
@@ -336,11 +344,11 @@ EditorLine editor_read(std::string_view line) {
                 r.hotkey_names.push_back(without_blanks(capitalise(piece)));
             break;
         case EditorKind::Assign:
-            r.variable = first_variable_name(line);
+            r.variable = first_variable_name_in(line);
             r.value = with_line_breaks(assignment_variable_value_in(line));
             break;
         case EditorKind::Conditional:
-            r.variable = first_variable_name(line);
+            r.variable = first_variable_name_in(line);
             r.operation = conditional_operation_in(line, conditional_operations());
             r.comparison = with_line_breaks(conditional_comparison_as_written(line));
             break;
