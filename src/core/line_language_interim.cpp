@@ -32,12 +32,14 @@ __attribute__((weak)) Coords coords_of(std::string_view line) {
     const size_t open = line.find('(');
     if (open != std::string_view::npos) {
         const size_t comma = line.find(',', open);
-        if (comma != std::string_view::npos) c.x = first_signed_integer(line.substr(open + 1, comma - open - 1));
+        if (comma != std::string_view::npos)
+            c.x = first_signed_integer(line.substr(open + 1, comma - open - 1));
     }
     const size_t comma = line.find(',');
     if (comma != std::string_view::npos) {
         const size_t close = line.find(')', comma);
-        if (close != std::string_view::npos) c.y = first_signed_integer(line.substr(comma + 1, close - comma - 1));
+        if (close != std::string_view::npos)
+            c.y = first_signed_integer(line.substr(comma + 1, close - comma - 1));
     }
     return c;
 }

@@ -20,8 +20,9 @@ constexpr double kHoverWait = 0.5;
 constexpr long long kTapDistance = 10;
 constexpr size_t kTapPrefixLength = 12;
 
-constexpr std::array<std::string_view, 23> kSymbols = {
-    "[", "@", "_", "!", "#", "$", "%", "^", "&", "*", "(", ")", "<", ">", "?", "/", "\\", "|", "}", "{", "~", ":", "]"};
+constexpr std::array<std::string_view, 23> kSymbols = {"[",  "@", "_", "!", "#", "$", "%", "^",
+                                                       "&",  "*", "(", ")", "<", ">", "?", "/",
+                                                       "\\", "|", "}", "{", "~", ":", "]"};
 
 struct KeyRename {
     std::string_view written;
@@ -73,8 +74,8 @@ std::string second_word(std::string_view line) {
     const size_t first = line.find(' ');
     if (first == std::string_view::npos) return {};
     const size_t second = line.find(' ', first + 1);
-    return std::string(line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                               : second - first - 1));
+    return std::string(line.substr(
+        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
 }
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
