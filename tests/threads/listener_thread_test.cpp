@@ -154,11 +154,12 @@ TEST(ListenerThread, WithoutRecordingOnlyTheGestureRuns) {
 TEST(ListenerThread, MissingKeyTableFailsConstruction) {
     Owner owner;
     SteadyClock clock;
+    ListenerServices services;
+    services.clock = &clock;
     const auto empty_dir = std::filesystem::temp_directory_path() / "pemiko_listener_no_table/";
     std::filesystem::remove_all(empty_dir);
     testing::internal::CaptureStdout();
-    EXPECT_THROW(ListenerThread(owner, std::make_unique<DrivenListener>(), ListenerServices{.clock = &clock},
-                                empty_dir.string(), {}),
+    EXPECT_THROW(ListenerThread(owner, std::make_unique<DrivenListener>(), services, empty_dir.string(), {}),
                  std::filesystem::filesystem_error);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("ctrl_keys_ref.csv"), std::string::npos);
 }
