@@ -1,6 +1,5 @@
-// Weak stand-ins for the two parsing functions the recorder needs, so that this branch links
-// before the full line-language module arrives; the module's strong definitions take over.
-// TODO(record): delete this file once line_language.cpp is on main.
+// The two parsing functions the recorder needs, built only while the line-language module is
+// missing from the tree (see src/CMakeLists.txt).
 
 #include <cctype>
 #include <charconv>
@@ -27,7 +26,7 @@ long long first_signed_integer(std::string_view text) {
 
 }  // namespace
 
-__attribute__((weak)) Coords coords_of(std::string_view line) {
+Coords coords_of(std::string_view line) {
     Coords c;
     const size_t open = line.find('(');
     if (open != std::string_view::npos) {
@@ -44,7 +43,7 @@ __attribute__((weak)) Coords coords_of(std::string_view line) {
     return c;
 }
 
-__attribute__((weak)) double float_in(std::string_view text) {
+double float_in(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         size_t j = i;
         if (text[j] == '+' || text[j] == '-') ++j;
