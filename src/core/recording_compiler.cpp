@@ -52,7 +52,13 @@ const std::vector<KeyRename>& key_renames() {
     return table;
 }
 
+// Every name the table replaces holds "_", "cmd" or "delete"; most steps hold none of them.
+bool may_need_renaming(std::string_view text) {
+    return text.find('_') != std::string_view::npos || contains(text, "cmd") || contains(text, "delete");
+}
+
 std::string rename_keys(std::string text) {
+    if (!may_need_renaming(text)) return text;
     for (const auto& row : key_renames())
         for (const auto name : row.replaced)
             if (contains(text, name)) text = replace_all(text, name, row.written);
@@ -111,8 +117,8 @@ long long abs_difference_capped(long long a, long long b) {
 // A press followed by its own release: the same line apart from the action word, or, for a
 // line with a position, the same button or key with the pointer moved by at most 10 pixels.
 bool is_tap(const std::string& current, const std::string& next) {
-    const std::string p = replace_all(current, "press", "");
-    const std::string r = replace_all(next, "release", "");
+    const std::string p = contains(current, "press") ? replace_all(current, "press", "") : current;
+    const std::string r = contains(next, "release") ? replace_all(next, "release", "") : next;
     if (p == r) return true;
     if (std::string_view(p).substr(0, kTapPrefixLength) != std::string_view(r).substr(0, kTapPrefixLength))
         return false;
@@ -161,6 +167,9 @@ public:
 
     std::string run() {
         std::string all;
+        size_t expected = 0;
+        for (const auto& line : raw_) expected += line.size() + 2 * kSeparator.size();
+        all.reserve(expected + expected / 4);
         for (size_t i = 0; i < raw_.size(); ++i) {
             if (consumed_) {
                 consumed_ = false;
@@ -174,7 +183,9 @@ public:
 private:
     std::string step(size_t i) {
         const std::string& raw = raw_[i];
-        const std::string line = replace_all(replace_all(raw, "shift_l", "shift"), "shift_r", "shift");
+        const std::string line = contains(raw, "shift_")
+                                     ? replace_all(replace_all(raw, "shift_l", "shift"), "shift_r", "shift")
+                                     : raw;
         const std::string key = second_word(line);
         const bool has_next = i + 1 < raw_.size();
         std::string out;
@@ -251,15 +262,22 @@ private:
     bool consumed_ = false;
 };
 
-std::vector<std::string> split_produced(std::string_view all) {
+std::vector<std::string> split_produced(std::string_view all, size_t expected_lines) {
     std::vector<std::string> lines;
-    for (auto& piece : split(all, kSeparator))
-        if (!piece.empty()) lines.push_back(std::move(piece));
+    lines.reserve(expected_lines);
+    size_t pos = 0;
+    while (pos <= all.size()) {
+        const size_t hit = all.find(kSeparator, pos);
+        const size_t end = hit == std::string_view::npos ? all.size() : hit;
+        if (end > pos) lines.emplace_back(all.substr(pos, end - pos));
+        if (hit == std::string_view::npos) break;
+        pos = hit + kSeparator.size();
+    }
     return lines;
 }
 
 // Replaces `window` equal consecutive left clicks by one line of `label`.
-std::vector<std::string> merge_left_clicks(const std::vector<std::string>& lines, size_t window,
+std::vector<std::string> merge_left_clicks(std::vector<std::string> lines, size_t window,
                                            std::string_view label) {
     std::vector<std::string> out;
     out.reserve(lines.size());
@@ -271,14 +289,14 @@ std::vector<std::string> merge_left_clicks(const std::vector<std::string>& lines
             out.push_back(std::string(label) + " at " + point_text(coords_of(lines[i])));
             i += window;
         } else {
-            out.push_back(lines[i]);
+            out.push_back(std::move(lines[i]));
             ++i;
         }
     }
     return out;
 }
 
-std::vector<std::string> merge_typing_runs(const std::vector<std::string>& lines) {
+std::vector<std::string> merge_typing_runs(std::vector<std::string> lines) {
     std::vector<std::string> out;
     out.reserve(lines.size());
     size_t i = 0;
@@ -291,7 +309,7 @@ std::vector<std::string> merge_typing_runs(const std::vector<std::string>& lines
             out.push_back(std::move(text));
             i = end;
         } else {
-            out.push_back(lines[i++]);
+            out.push_back(std::move(lines[i++]));
         }
     }
     return out;
@@ -300,10 +318,10 @@ std::vector<std::string> merge_typing_runs(const std::vector<std::string>& lines
 }  // namespace
 
 std::vector<std::string> compile_recording(const std::vector<std::string>& raw_lines) {
-    std::vector<std::string> lines = split_produced(Walk(raw_lines).run());
-    lines = merge_left_clicks(lines, 3, "Triple-click");
-    lines = merge_left_clicks(lines, 2, "Double-click");
-    lines = merge_typing_runs(lines);
+    std::vector<std::string> lines = split_produced(Walk(raw_lines).run(), raw_lines.size());
+    lines = merge_left_clicks(std::move(lines), 3, "Triple-click");
+    lines = merge_left_clicks(std::move(lines), 2, "Double-click");
+    lines = merge_typing_runs(std::move(lines));
     for (auto& line : lines)
         if (line == "Type: ") line = "Key space tap";
     return lines;
