@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "cli/record_commands.h"
-#include "cli/workflow_writer_interim.h"
 #include "core/recording_compiler.h"
+#include "core/workflow_file.h"
 
 namespace pemiko::cli {
 
@@ -33,7 +33,7 @@ int compile_command(const std::vector<std::string>& args) {
         }
         text << in.rdbuf();
     }
-    for (const auto& line : compile_recording(text_lines(text.str()))) std::cout << line << "\n";
+    for (const auto& line : compile_recording(split_lines(text.str()))) std::cout << line << "\n";
     return 0;
 }
 

@@ -5,7 +5,8 @@
 
 #include "cli/record_commands.h"
 #include "cli/record_options.h"
-#include "cli/workflow_writer_interim.h"
+#include "cli/recorded_workflow.h"
+#include "core/configuration_id.h"
 #include "core/data_folder.h"
 #include "core/software_info.h"
 #include "platform/api/backend.h"
@@ -105,7 +106,8 @@ int record_command(const std::vector<std::string>& args) {
             return 1;
         }
         if (options.out) {
-            write_workflow_file(*options.out, configuration_id(*system), lines, options.append);
+            save_recording(*options.out, get_system_parameters(*system).configuration_id, lines,
+                           options.append);
         } else {
             for (const auto& line : lines) std::cout << line << "\n";
             std::cout.flush();

@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "cli/record_options.h"
-#include "cli/workflow_writer_interim.h"
+#include "cli/recorded_workflow.h"
+#include "core/atomic_file.h"
 
 namespace pemiko::cli {
 namespace {
@@ -96,25 +97,25 @@ TEST(CliRecordOutput, WritesHeaderAndLinesAndAppendsAfterExistingLines) {
     std::filesystem::create_directories(dir);
     const auto file = dir / "Demo.txt";
 
-    write_workflow_file(file.string(), 17757, {"Type:hi", "Wait 2.0"}, false);
+    save_recording(file.string(), 17757, {"Type:hi", "Wait 2.0"}, false);
     EXPECT_EQ(read_file(file), "HardwareID: 17757\r\nType:hi\r\nWait 2.0\r\n");
 
-    write_workflow_file(file.string(), 17001, {"Key enter tap"}, true);
+    save_recording(file.string(), 17001, {"Key enter tap"}, true);
     EXPECT_EQ(read_file(file), "HardwareID: 17001\r\nType:hi\r\nWait 2.0\r\nKey enter tap\r\n");
 
-    write_workflow_file(file.string(), 1, {"Left-mouse click at (1, 1)"}, false);
+    save_recording(file.string(), 1, {"Left-mouse click at (1, 1)"}, false);
     EXPECT_EQ(read_file(file), "HardwareID: 1\r\nLeft-mouse click at (1, 1)\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "a temporary file was left";
 
-    EXPECT_THROW(write_workflow_file((dir / "missing" / "x.txt").string(), 1, {"a"}, false),
-                 std::runtime_error);
-    std::filesystem::remove_all(dir);
-}
+    const auto fresh = dir / "Fresh.txt";
+    save_recording(fresh, 5, {"Type:a"}, true);  // appending to no file creates it
+    EXPECT_EQ(read_file(fresh), "HardwareID: 5\r\nType:a\r\n");
+    std::ofstream(dir / "Bare.txt", std::ios::binary) << "Type:x\nWait 1.0";  // hand-made, no header
+    save_recording(dir / "Bare.txt", 5, {"Type:y"}, true);
+    EXPECT_EQ(read_file(dir / "Bare.txt"), "HardwareID: 5\r\nType:x\r\nWait 1.0\r\nType:y\r\n");
 
-TEST(CliRecordOutput, TextLinesAcceptEveryLineEnd) {
-    EXPECT_EQ(text_lines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(text_lines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(text_lines(""), std::vector<std::string>{});
+    EXPECT_THROW(save_recording((dir / "missing" / "x.txt").string(), 1, {"a"}, false), FileError);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
