@@ -14,7 +14,8 @@ std::vector<std::string> long_recording(size_t count) {
     raw.reserve(count + 16);
     int i = 0;
     while (raw.size() < count) {
-        const std::string point = "(" + std::to_string(100 + i % 700) + ", " + std::to_string(50 + i % 400) + ")";
+        const std::string point =
+            "(" + std::to_string(100 + i % 700) + ", " + std::to_string(50 + i % 400) + ")";
         for (const char* k : {"h", "e", "l", "l", "o", "space", "w"}) {
             raw.push_back(std::string("Key ") + k + " press");
             raw.push_back(std::string("Key ") + k + " release");
@@ -24,7 +25,8 @@ std::vector<std::string> long_recording(size_t count) {
                                "Key ctrl_l release at " + point});
         raw.insert(raw.end(), {"Left-mouse press at " + point, "Left-mouse release at " + point,
                                "Left-mouse press at " + point, "Left-mouse release at " + point});
-        raw.insert(raw.end(), {"Wait 1.25", "Left-mouse press at (10, 10)", "Left-mouse release at (600, 300)"});
+        raw.insert(raw.end(),
+                   {"Wait 1.25", "Left-mouse press at (10, 10)", "Left-mouse release at (600, 300)"});
         raw.insert(raw.end(), {"Key ctrl_l press at " + point, "Key ctrl_l release at " + point});
         ++i;
     }

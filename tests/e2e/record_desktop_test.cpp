@@ -1,0 +1,150 @@
+// A person's session recorded through the real X11 listener while the X11 backend synthesises
+// it: the start gesture, typing with Shift, a hotkey, clicks, a drag, a hover marker, pauses and
+// the stop gesture, compiled to workflow lines. Run under xvfb-run with the RECORD extension.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/line_language.h"
+#include "platform/api/backend.h"
+#include "platform/api/clock.h"
+#include "threads/listener_thread.h"
+
+namespace pemiko {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct PausesOverOneSecond : ListenerOwner {
+    std::string window_name() const override { return std::string(kRecordDialogName); }
+    PauseOption pause_option() const override { return PauseOption::PausesOver; }
+    std::string pause_threshold_text() const override { return "1"; }
+};
+
+class DesktopRecording : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+        try {
+            synth_ = make_input_synth(clock_);
+            system_ = make_system_info();
+            listener_ = make_global_listener();
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << e.what();
+        }
+        synth_->set_pause(0.02);
+        synth_->set_fail_safe(false);
+        right_control_ = "";
+        for (const char* name : {"ctrl_r", "ctrlright", "rctrl", "rightctrl"})
+            if (synth_->knows_key(name)) right_control_ = name;
+        ASSERT_FALSE(right_control_.empty()) << "the backend has no name for the right Control key";
+    }
+
+    void gesture() {
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(synth_->key_tap(right_control_));
+    }
+
+    // Waits until the listener has seen `count` raw lines, or a few seconds without progress.
+    void settle(ListenerThread& listener, size_t count) {
+        size_t seen = 0;
+        auto last_progress = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - last_progress < std::chrono::seconds(3)) {
+            const size_t now = listener.recorded_lines().size();
+            if (now >= count) return;
+            if (now != seen) {
+                seen = now;
+                last_progress = std::chrono::steady_clock::now();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    SteadyClock clock_;
+    std::unique_ptr<InputSynth> synth_;
+    std::unique_ptr<SystemInfo> system_;
+    std::unique_ptr<GlobalListener> listener_;
+    std::string right_control_;
+};
+
+// A "Wait" line of a measured pause: its value lies within the given bounds.
+void expect_wait_between(const std::string& line, double low, double high) {
+    ASSERT_EQ(line.rfind("Wait ", 0), 0u) << line;
+    const double seconds = float_in(line);
+    EXPECT_GE(seconds, low) << line;
+    EXPECT_LE(seconds, high) << line;
+}
+
+TEST_F(DesktopRecording, ASessionCompilesToItsWorkflowLines) {
+    PausesOverOneSecond owner;
+    std::vector<std::string> messages;
+    std::mutex messages_mutex;
+    ListenerServices services;
+    services.clock = &clock_;
+    services.caps_lock_on = [this] { return system_->caps_lock_on(); };
+    services.pointer_position = [this] { return synth_->pointer_position(); };
+    services.post = [&](const std::string& m) {
+        std::lock_guard lock(messages_mutex);
+        messages.push_back(m);
+        return true;
+    };
+    ListenerThread listener(owner, std::move(listener_), services, PEMIKO_SOURCE_DATA_DIR "/",
+                            {.listen_to_key = true, .listen_to_mouse = true, .record = true});
+    listener.start();
+    listener.wait_until_listening();
+
+    synth_->move_to({300, 300}, 0);
+    gesture();
+    for (int i = 0; i < 200 && !listener.in_action(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(listener.in_action());
+
+    ASSERT_TRUE(synth_->key_down("shift"));
+    ASSERT_TRUE(synth_->key_tap("h"));
+    ASSERT_TRUE(synth_->key_up("shift"));
+    for (const char* k : {"e", "l", "l", "o", "space", "w", "o", "r", "l", "d"})
+        ASSERT_TRUE(synth_->key_tap(k));
+    clock_.sleep(1.4);
+    ASSERT_TRUE(synth_->hotkey({"ctrl", "s"}));
+    synth_->move_to({400, 300}, 0);
+    synth_->click(MouseButton::Left, 1);
+    synth_->move_to({500, 310}, 0);
+    synth_->click(MouseButton::Left, 2);
+    synth_->move_to({600, 300}, 0);
+    synth_->mouse_down(MouseButton::Left);
+    synth_->move_to({800, 400}, 0.1);
+    synth_->mouse_up(MouseButton::Left);
+    clock_.sleep(1.4);
+    synth_->move_to({700, 500}, 0);
+    ASSERT_TRUE(synth_->key_tap("ctrl"));
+    gesture();
+    settle(listener, 40);
+    for (int i = 0; i < 200 && listener.in_action(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const auto compiled = listener.abort();
+    ASSERT_TRUE(compiled.has_value());
+    const Lines& lines = *compiled;
+    ASSERT_EQ(lines.size(), 10u) << ::testing::PrintToString(lines)
+                                 << "\nraw: " << ::testing::PrintToString(listener.recorded_lines());
+    EXPECT_EQ(lines[0], "Type:Hello world");
+    expect_wait_between(lines[1], 1.0, 3.0);
+    EXPECT_EQ(lines[2], "Hotkey ctrl + s");
+    EXPECT_EQ(lines[3], "Left-mouse click at (400, 300)");
+    EXPECT_EQ(lines[4], "Double-click at (500, 310)");
+    EXPECT_EQ(lines[5], "Left-mouse press at (600, 300)");
+    EXPECT_EQ(lines[6], "Left-mouse release at (800, 400)");
+    expect_wait_between(lines[7], 1.0, 3.0);
+    EXPECT_EQ(lines[8], "Mouse-move to (700, 500)");
+    EXPECT_EQ(lines[9], "Wait 0.5");
+    EXPECT_EQ(messages, (Lines{"Action in 3", "Action in 3 2", "Action", "Stopping in 3", "Stopping in 3 2",
+                               "Completed!"}));
+}
+
+}  // namespace
+}  // namespace pemiko
