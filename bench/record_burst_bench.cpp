@@ -43,7 +43,6 @@ void BM_RecordTapBurst(benchmark::State& state) {
         NoPauses owner;
         ListenerServices services;
         services.clock = &clock;
-        services.pointer_position = [&] { return synth->pointer_position(); };
         ListenerThread listener(owner, std::move(global), services, PEMIKO_SOURCE_DATA_DIR "/",
                                 {.listen_to_key = true, .listen_to_mouse = false, .record = true});
         listener.start();

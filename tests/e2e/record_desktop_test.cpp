@@ -33,6 +33,8 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
         try {
             synth_ = make_input_synth(clock_);
+            // The listener asks for the pointer on its own thread: give it a connection of its own.
+            pointer_ = make_input_synth(clock_);
             system_ = make_system_info();
             listener_ = make_global_listener();
         } catch (const std::exception& e) {
@@ -67,6 +69,7 @@ protected:
 
     SteadyClock clock_;
     std::unique_ptr<InputSynth> synth_;
+    std::unique_ptr<InputSynth> pointer_;
     std::unique_ptr<SystemInfo> system_;
     std::unique_ptr<GlobalListener> listener_;
     std::string right_control_;
@@ -87,7 +90,7 @@ TEST_F(DesktopRecording, ASessionCompilesToItsWorkflowLines) {
     ListenerServices services;
     services.clock = &clock_;
     services.caps_lock_on = [this] { return system_->caps_lock_on(); };
-    services.pointer_position = [this] { return synth_->pointer_position(); };
+    services.pointer_position = [this] { return pointer_->pointer_position(); };
     services.post = [&](const std::string& m) {
         std::lock_guard lock(messages_mutex);
         messages.push_back(m);
