@@ -88,58 +88,85 @@ void expect_wait_between(const std::string& line, double low, double high) {
     EXPECT_LE(seconds, high) << line;
 }
 
-TEST_F(DesktopRecording, ASessionCompilesToItsWorkflowLines) {
-    PausesOverOneSecond owner;
-    std::vector<std::string> messages;
-    std::mutex messages_mutex;
-    ListenerServices services;
-    services.clock = &clock_;
-    services.caps_lock_on = [this] { return system_->caps_lock_on(); };
-    services.pointer_position = [this] { return pointer_->pointer_position(); };
-    services.post = [&](const std::string& m) {
-        std::lock_guard lock(messages_mutex);
-        messages.push_back(m);
-        return true;
-    };
-    ListenerThread listener(owner, std::move(listener_), services, PEMIKO_SOURCE_DATA_DIR "/",
-                            {.listen_to_key = true, .listen_to_mouse = true, .record = true});
-    listener.start();
-    listener.wait_until_listening();
+struct NoPauses : ListenerOwner {
+    std::string window_name() const override { return std::string(kRecordDialogName); }
+    PauseOption pause_option() const override { return PauseOption::NoPauses; }
+    std::string pause_threshold_text() const override { return ""; }
+};
 
-    synth_->move_to({300, 300}, 0);
-    gesture();
-    for (int i = 0; i < 200 && !listener.in_action(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(listener.in_action());
+class DesktopSession : public DesktopRecording {
+protected:
+    std::unique_ptr<ListenerThread> start_listener(const ListenerOwner& owner,
+                                                   std::unique_ptr<GlobalListener> global) {
+        ListenerServices services;
+        services.clock = &clock_;
+        services.caps_lock_on = [this] { return system_->caps_lock_on(); };
+        services.pointer_position = [this] { return pointer_->pointer_position(); };
+        services.post = [this](const std::string& m) {
+            std::lock_guard lock(messages_mutex_);
+            messages_.push_back(m);
+            return true;
+        };
+        auto listener = std::make_unique<ListenerThread>(
+            owner, std::move(global), services, PEMIKO_SOURCE_DATA_DIR "/",
+            ListenerThread::Options{.listen_to_key = true, .listen_to_mouse = true, .record = true});
+        listener->start();
+        listener->wait_until_listening();
+        return listener;
+    }
 
-    ASSERT_TRUE(synth_->key_down("shift"));
-    ASSERT_TRUE(synth_->key_tap("h"));
-    ASSERT_TRUE(synth_->key_up("shift"));
-    for (const char* k : {"e", "l", "l", "o", "space", "w", "o", "r", "l", "d"})
-        ASSERT_TRUE(synth_->key_tap(k));
-    clock_.sleep(1.4);
-    ASSERT_TRUE(synth_->hotkey({"ctrl", "s"}));
-    synth_->move_to({400, 300}, 0);
-    synth_->click(MouseButton::Left, 1);
-    synth_->move_to({500, 310}, 0);
-    synth_->click(MouseButton::Left, 2);
-    synth_->move_to({600, 300}, 0);
-    synth_->mouse_down(MouseButton::Left);
-    synth_->move_to({800, 400}, 0.1);
-    synth_->mouse_up(MouseButton::Left);
-    clock_.sleep(1.4);
-    synth_->move_to({700, 500}, 0);
-    ASSERT_TRUE(synth_->key_tap("ctrl"));
-    gesture();
-    settle(listener, 40);
-    for (int i = 0; i < 200 && listener.in_action(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    void wait_for_action(const ListenerThread& listener, bool wanted) {
+        for (int i = 0; i < 300 && listener.in_action() != wanted; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(listener.in_action(), wanted);
+    }
 
-    const auto compiled = listener.abort();
-    ASSERT_TRUE(compiled.has_value());
-    const Lines& lines = *compiled;
+    // What a person does between the start and the stop gesture.
+    void act() {
+        ASSERT_TRUE(synth_->key_down("shift"));
+        ASSERT_TRUE(synth_->key_tap("h"));
+        ASSERT_TRUE(synth_->key_up("shift"));
+        for (const char* k : {"e", "l", "l", "o", "space", "w", "o", "r", "l", "d"})
+            ASSERT_TRUE(synth_->key_tap(k));
+        clock_.sleep(1.4);
+        ASSERT_TRUE(synth_->hotkey({"ctrl", "s"}));
+        synth_->move_to({400, 300}, 0);
+        synth_->click(MouseButton::Left, 1);
+        synth_->move_to({500, 310}, 0);
+        synth_->click(MouseButton::Left, 2);
+        synth_->move_to({600, 300}, 0);
+        synth_->mouse_down(MouseButton::Left);
+        synth_->move_to({800, 400}, 0.1);
+        synth_->mouse_up(MouseButton::Left);
+        clock_.sleep(1.4);
+        synth_->move_to({700, 500}, 0);
+        ASSERT_TRUE(synth_->key_tap("ctrl"));
+    }
+
+    // Records the session with pauses over one second and gives the compiled lines.
+    Lines record_session() {
+        PausesOverOneSecond owner;
+        auto listener = start_listener(owner, std::move(listener_));
+        synth_->move_to({300, 300}, 0);
+        gesture();
+        wait_for_action(*listener, true);
+        act();
+        gesture();
+        settle(*listener, 40);
+        wait_for_action(*listener, false);
+        raw_ = listener->recorded_lines();
+        return listener->abort().value_or(Lines{});
+    }
+
+    std::mutex messages_mutex_;
+    Lines messages_;
+    Lines raw_;
+};
+
+TEST_F(DesktopSession, ASessionCompilesToItsWorkflowLines) {
+    const Lines lines = record_session();
     ASSERT_EQ(lines.size(), 10u) << ::testing::PrintToString(lines)
-                                 << "\nraw: " << ::testing::PrintToString(listener.recorded_lines());
+                                 << "\nraw: " << ::testing::PrintToString(raw_);
     EXPECT_EQ(lines[0], "Type:Hello world");
     expect_wait_between(lines[1], 1.0, 3.0);
     EXPECT_EQ(lines[2], "Hotkey ctrl + s");
@@ -150,8 +177,43 @@ TEST_F(DesktopRecording, ASessionCompilesToItsWorkflowLines) {
     expect_wait_between(lines[7], 1.0, 3.0);
     EXPECT_EQ(lines[8], "Mouse-move to (700, 500)");
     EXPECT_EQ(lines[9], "Wait 0.5");
-    EXPECT_EQ(messages, (Lines{"Action in 3", "Action in 3 2", "Action", "Stopping in 3", "Stopping in 3 2",
-                               "Completed!"}));
+    EXPECT_EQ(messages_, (Lines{"Action in 3", "Action in 3 2", "Action", "Stopping in 3", "Stopping in 3 2",
+                                "Completed!"}));
+}
+
+// The recorded workflow replayed by `pemiko-cli run` gives the same input again, as far as
+// input shows: pauses and pointer moves leave no event of their own.
+TEST_F(DesktopSession, TheRecordingReplaysAsTheSameInput) {
+    if (std::system("'" PEMIKO_BIN_DIR "/pemiko-cli' run --help > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "this build has no run command";
+    const Lines recorded = record_session();
+    ASSERT_FALSE(recorded.empty());
+    const auto file = std::filesystem::temp_directory_path() / "pemiko_replay.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "HardwareID: 1\r\n";
+        for (const auto& line : recorded) out << line << "\r\n";
+    }
+
+    NoPauses owner;
+    auto observer = start_listener(owner, make_global_listener());
+    gesture();
+    wait_for_action(*observer, true);
+    const std::string run =
+        "cd '" PEMIKO_BIN_DIR "' && ./pemiko-cli run '" + file.string() + "' --pause 0.05 2>&1";
+    EXPECT_EQ(std::system(run.c_str()), 0) << run;
+    settle(*observer, 34);
+    const Lines replayed = observer->abort().value_or(Lines{});
+
+    auto events_of = [](const Lines& lines) {
+        Lines kept;
+        for (const auto& l : lines)
+            if (l.rfind("Wait ", 0) != 0 && l.rfind("Mouse-move", 0) != 0) kept.push_back(l);
+        return kept;
+    };
+    EXPECT_EQ(events_of(replayed), events_of(recorded))
+        << "raw: " << ::testing::PrintToString(observer->recorded_lines());
+    std::filesystem::remove(file);
 }
 
 // `pemiko-cli record` started in the background; returns once it listens.
@@ -196,7 +258,7 @@ std::string file_text(const std::filesystem::path& p) {
     return s.str();
 }
 
-TEST_F(DesktopRecording, CommandLineRecorderWritesTheWorkflowFile) {
+TEST_F(DesktopSession, CommandLineRecorderWritesTheWorkflowFile) {
     const auto file = std::filesystem::temp_directory_path() / "pemiko_cli_recording.txt";
     std::filesystem::remove(file);
     RecorderProcess recorder("--once --pauses none --out '" + file.string() + "'");
@@ -217,7 +279,7 @@ TEST_F(DesktopRecording, CommandLineRecorderWritesTheWorkflowFile) {
     std::filesystem::remove(file);
 }
 
-TEST_F(DesktopRecording, CommandLineRecorderWithNothingRecordedLeavesTheFileAlone) {
+TEST_F(DesktopSession, CommandLineRecorderWithNothingRecordedLeavesTheFileAlone) {
     const auto file = std::filesystem::temp_directory_path() / "pemiko_cli_untouched.txt";
     std::ofstream(file, std::ios::binary) << "HardwareID: 1\r\nType:keep\r\n";
     RecorderProcess recorder("--once --append --out '" + file.string() + "'");
