@@ -8,7 +8,16 @@ ListenerThread::ListenerThread(const ListenerOwner& owner, std::unique_ptr<Globa
       logic_(owner, read_key_table(data_directory), std::move(services), options.record),
       listener_(std::move(listener)) {}
 
-ListenerThread::~ListenerThread() { abort(); }
+ListenerThread::~ListenerThread() {
+    if (thread_.joinable()) thread_.join();
+    if (!stopped_) {
+        try {
+            listener_->stop();
+        } catch (...) {
+            // Nothing can be reported from here; the listener is being thrown away anyway.
+        }
+    }
+}
 
 void ListenerThread::start() {
     thread_ = std::thread([this] { run(); });
