@@ -7,6 +7,7 @@
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/textctrl.h>
 #include <wx/stattext.h>
 
 #include "core/software_info.h"

@@ -10,6 +10,7 @@
 #include "core/text_util.h"
 #include "gui/selection_frame.h"
 #include "gui/store_bridge.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -63,7 +64,7 @@ bool CharValidator::Validate(wxWindow*) {
 bool validate_new_workflow_name(const wxString& text, const std::string& workflow_directory) {
     namespace fs = std::filesystem;
     const std::string name = capitalise(text.ToStdString(wxConvUTF8));
-    const fs::path proposed = fs::u8path(workflow_directory) / fs::u8path(name + ".txt");
+    const fs::path proposed = utf8_path(workflow_directory) / utf8_path(name + ".txt");
     bool valid = true;
     if (is_blank(name)) {
         warn("Enter a file name or cancel", "Invalid file name");

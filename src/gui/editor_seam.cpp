@@ -1,6 +1,7 @@
 #include "gui/editor_seam.h"
 
 #include "gui/selection_frame.h"
+#include "gui/workflow_operations.h"
 
 namespace pemiko {
 
@@ -14,7 +15,16 @@ EditorFactory& factory() {
 WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
     : wxFrame(&selection, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "edit_frame"),
       parent(selection),
-      software_info(selection.software_info) {}
+      software_info(selection.software_info) {
+    // The close box and File, Exit end the program after the save question.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (close_window(*this, true)) return;
+        if (event.CanVeto())
+            event.Veto();
+        else
+            Destroy();
+    });
+}
 
 void set_editor_factory(EditorFactory f) { factory() = std::move(f); }
 

@@ -14,6 +14,7 @@
 #include "gui/images.h"
 #include "gui/web_addresses.h"
 #include "gui/workflow_operations.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -109,10 +110,8 @@ void on_open(wxFrame* window) {
     wxFileDialog dialog(window, "Choose a file", wxEmptyString, wxEmptyString, "Pemiko workflows (*.txt)|*.txt",
                         wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK) return;
-    const std::string path =
-        (std::filesystem::u8path(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
-         std::filesystem::u8path(dialog.GetFilename().ToStdString(wxConvUTF8)))
-            .u8string();
+    const std::string path = utf8_string(utf8_path(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
+                                         utf8_path(dialog.GetFilename().ToStdString(wxConvUTF8)));
     if (!is_workflow_file_name(path)) {
         wxMessageDialog refusal(window,
                                 wxString::FromUTF8("'" + path + "' is not a Pemiko workflow.\n\n"

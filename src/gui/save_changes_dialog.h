@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include <wx/defs.h>
+
 class wxWindow;
 
 namespace pemiko {
 
 // Answers of the save question: "Save", "Don't Save", and "Cancel" (also the close box and
 // Escape).
-inline constexpr int kSaveChangesSave = 5100;
-inline constexpr int kSaveChangesDontSave = 5101;
+inline constexpr int kSaveChangesSave = wxID_SAVE;
+inline constexpr int kSaveChangesDontSave = wxID_NO;
 
 // "Do you want to save changes to '<name>'?"; returns kSaveChangesSave, kSaveChangesDontSave or
 // wxID_CANCEL.

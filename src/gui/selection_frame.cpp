@@ -9,6 +9,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "core/line_language.h"
 #include "core/text_util.h"
 #include "gui/frame_menus.h"
 #include "gui/images.h"
@@ -17,6 +18,7 @@
 #include "gui/update_check.h"
 #include "gui/widget_helpers.h"
 #include "gui/workflow_operations.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -44,8 +46,8 @@ SelectionFrame::SelectionFrame(ShellServices services)
 
     workflow_directory = settings.workflow_folder;
     std::error_code ec;
-    fs::create_directories(fs::u8path(workflow_directory), ec);
-    fs::create_directories(fs::u8path(software_info.data_directory), ec);
+    fs::create_directories(utf8_path(workflow_directory), ec);
+    fs::create_directories(utf8_path(software_info.data_directory), ec);
 
     recent_workflows = read_recent_list(recent_workflows_path);
     build_content();
@@ -130,7 +132,7 @@ void SelectionFrame::on_ok() {
                             wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
                             "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
     if (confirm.ShowModal() != wxID_YES) return;
-    launch_workflow(this, (fs::u8path(workflow_directory) / fs::u8path(name + ".txt")).u8string());
+    launch_workflow(this, utf8_string(utf8_path(workflow_directory) / utf8_path(name + ".txt")));
 }
 
 void SelectionFrame::update_recent_workflows() {

@@ -17,6 +17,7 @@
 #include "core/line_language.h"
 #include "core/text_util.h"
 #include "gui/settings_prompts.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -26,16 +27,16 @@ namespace {
 
 std::string read_whole_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("The file '" + path.u8string() + "' could not be opened for reading.");
+    if (!in) throw std::runtime_error("The file '" + utf8_string(path) + "' could not be opened for reading.");
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void write_whole_file(const fs::path& path, const std::string& bytes) {
-    const fs::path temp = path.parent_path() / fs::u8path("." + path.filename().u8string() + ".tmp");
+    const fs::path temp = path.parent_path() / utf8_path("." + utf8_string(path.filename()) + ".tmp");
     auto fail = [&](const std::string& what) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        throw std::runtime_error("The file '" + path.u8string() + "' could not be saved (" + what +
+        throw std::runtime_error("The file '" + utf8_string(path) + "' could not be saved (" + what +
                                  "). Its previous content is unchanged; check the folder's permissions and "
                                  "free space, then try again.");
     };
@@ -92,7 +93,7 @@ ShellSettings settings_from(const nlohmann::json& doc) {
     if (auto it = doc.find("Workflow folder"); it != doc.end() && it->is_string()) {
         std::error_code ec;
         const std::string folder = it->get<std::string>();
-        if (!folder.empty() && fs::exists(fs::u8path(folder), ec)) s.workflow_folder = folder;
+        if (!folder.empty() && fs::exists(utf8_path(folder), ec)) s.workflow_folder = folder;
     }
     return s;
 }
@@ -108,7 +109,7 @@ void save_shell_settings(const fs::path& file, const ShellSettings& s) {
 }  // namespace
 
 ShellSettings load_settings(const std::string& data_directory, SettingsPrompts& prompts) {
-    const fs::path file = fs::u8path(data_directory + "settings.json");
+    const fs::path file = utf8_path(data_directory + "settings.json");
     std::error_code ec;
     ShellSettings settings;
     bool rebuild = false;
@@ -140,14 +141,14 @@ ShellSettings load_settings(const std::string& data_directory, SettingsPrompts& 
 
 std::optional<std::vector<std::string>> read_text_lines(const std::string& path) {
     std::error_code ec;
-    if (!fs::exists(fs::u8path(path), ec)) return std::nullopt;
-    return split_lines(read_whole_file(fs::u8path(path)));
+    if (!fs::exists(utf8_path(path), ec)) return std::nullopt;
+    return split_lines(read_whole_file(utf8_path(path)));
 }
 
 void write_text_lines(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& line : lines) bytes += line + "\r\n";
-    write_whole_file(fs::u8path(path), bytes);
+    write_whole_file(utf8_path(path), bytes);
 }
 
 void write_workflow_file(const std::string& path, long configuration_id, const std::vector<std::string>& lines) {

@@ -7,12 +7,14 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
+#include "core/line_language.h"
 #include "core/text_util.h"
 #include "gui/char_validator.h"
 #include "gui/editor_seam.h"
 #include "gui/save_changes_dialog.h"
 #include "gui/selection_frame.h"
 #include "gui/store_bridge.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -66,7 +68,7 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
     if (!selection) throw std::logic_error("A workflow can only be opened from the selection window or an editor.");
 
     std::error_code ec;
-    if (from_recent_list && !fs::is_regular_file(fs::u8path(path), ec)) {
+    if (from_recent_list && !fs::is_regular_file(utf8_path(path), ec)) {
         show_problem(selection, "Missing workflow",
                      "The recent workflow at '" + path +
                          "' no longer exists.\nIt may have been renamed, moved, or deleted.");
@@ -143,26 +145,26 @@ bool save_to_file(WorkflowEditor& editor) {
     }
 
     if (editor.workflow_name != editor.workflow_name_when_launched) {
-        const fs::path old_path = fs::u8path(path);
-        const fs::path new_path = old_path.parent_path() / fs::u8path(editor.workflow_name + ".txt");
+        const fs::path old_path = utf8_path(path);
+        const fs::path new_path = old_path.parent_path() / utf8_path(editor.workflow_name + ".txt");
         std::error_code ec;
         std::string refusal;
         if (auto problem = workflow_name_problem(editor.workflow_name)) {
             refusal = *problem;
         } else if (fs::exists(new_path, ec)) {
-            refusal = "A file named '" + new_path.filename().u8string() + "' already exists in that folder.";
+            refusal = "A file named '" + utf8_string(new_path.filename()) + "' already exists in that folder.";
         } else {
             fs::rename(old_path, new_path, ec);
             if (ec) refusal = ec.message() + ".";
         }
         if (!refusal.empty()) {
             show_problem(&editor, "Workflow Not Renamed",
-                         "The workflow was saved as '" + old_path.u8string() + "' but could not be renamed to \"" +
+                         "The workflow was saved as '" + utf8_string(old_path) + "' but could not be renamed to \"" +
                              editor.workflow_name + "\": " + refusal +
                              "\nClick the workflow's name to choose another name, then save again.");
             return false;
         }
-        selection.workflow_path_name = new_path.u8string();
+        selection.workflow_path_name = utf8_string(new_path);
         selection.workflow_name = editor.workflow_name;
         selection.recent_workflows = eliminate_duplicates(selection.recent_workflows);
         remove_from_recent(selection, path);
@@ -195,12 +197,12 @@ void delete_workflow(WorkflowEditor& editor) {
     if (!save_to_file(editor)) return;
 
     SelectionFrame& selection = editor.parent;
-    const fs::path path = fs::u8path(selection.workflow_path_name);
+    const fs::path path = utf8_path(selection.workflow_path_name);
     std::error_code ec;
     if (fs::exists(path, ec)) {
         if (!fs::remove(path, ec) || ec) {
             show_problem(&editor, "Workflow Not Deleted",
-                         "'" + path.u8string() + "' could not be deleted: " + ec.message() +
+                         "'" + utf8_string(path) + "' could not be deleted: " + ec.message() +
                              ".\nCheck that no other program holds it open, then try again.");
             return;
         }
