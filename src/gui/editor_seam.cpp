@@ -1,5 +1,6 @@
 #include "gui/editor_seam.h"
 
+#include "core/workflow_messages.h"
 #include "gui/selection_frame.h"
 #include "gui/workflow_operations.h"
 
@@ -24,6 +25,10 @@ WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
         else
             Destroy();
     });
+}
+
+bool WorkflowEditor::has_unsaved_changes() const {
+    return pemiko::has_unsaved_changes(lines, lines_when_launched, workflow_name, workflow_name_when_launched);
 }
 
 void set_editor_factory(EditorFactory f) { factory() = std::move(f); }

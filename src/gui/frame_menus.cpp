@@ -8,6 +8,7 @@
 #include <wx/msgdlg.h>
 
 #include "core/software_info.h"
+#include "core/workflow_file.h"
 #include "gui/about_dialog.h"
 #include "gui/desktop_helpers.h"
 #include "gui/editor_seam.h"
@@ -102,17 +103,13 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
 
 void on_about(wxFrame* window) { show_about_dialog(window); }
 
-bool is_workflow_file_name(const std::string& path) {
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
-}
-
 void on_open(wxFrame* window) {
     wxFileDialog dialog(window, "Choose a file", wxEmptyString, wxEmptyString, "Pemiko workflows (*.txt)|*.txt",
                         wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string path = utf8_string(utf8_path(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
                                          utf8_path(dialog.GetFilename().ToStdString(wxConvUTF8)));
-    if (!is_workflow_file_name(path)) {
+    if (!has_workflow_extension(path)) {
         wxMessageDialog refusal(window,
                                 wxString::FromUTF8("'" + path + "' is not a Pemiko workflow.\n\n"
                                                    "Workflows are text files whose names end in \".txt\"; "

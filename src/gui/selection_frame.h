@@ -8,7 +8,7 @@
 
 #include "core/software_info.h"
 #include "gui/shell_services.h"
-#include "gui/store_bridge.h"
+#include "core/settings.h"
 
 class wxBoxSizer;
 class wxButton;
@@ -30,7 +30,7 @@ public:
     void on_exit();
 
     const SoftwareInfo software_info;
-    ShellSettings settings;
+    Settings settings;
     std::string workflow_directory;
     std::vector<std::string> recent_workflows;
     const std::string recent_workflows_path;
@@ -50,9 +50,6 @@ private:
     wxBoxSizer* recent_row_ = nullptr;
     wxBoxSizer* recent_block_ = nullptr;
 };
-
-// The button label of a recent entry: its base name without ".txt".
-std::string recent_label(const std::string& path);
 
 // The workflow folder of the selection window that `window` is or descends from.
 std::string workflow_directory_of(wxWindow* window);

@@ -172,7 +172,7 @@ TEST_F(SelectionFrameTest, RestartBuildsAFreshWindowWithReloadedSettings) {
     SelectionFrame* fresh = frame->restart();
     settle();
     EXPECT_NE(fresh, frame);
-    EXPECT_EQ(fresh->settings.recent_workflows_displayed, 1);
+    EXPECT_EQ(fresh->settings.integer(setting_keys::kNumberOfRecentWorkflowsDisplayed), 1);
     EXPECT_EQ(labels_of(*fresh), std::vector<std::string>{"One"});
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
 }
