@@ -32,7 +32,7 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& caption, const Softwa
     change_font(version, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(80, 80, 80));
     name_and_version->Add(name);
     name_and_version->Add(version);
-    heading->Add(name_and_version, 0, wxALIGN_CENTER_VERTICAL);
+    heading->Add(name_and_version, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
 
     auto* description = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(info.description), wxDefaultPosition,
                                          wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
