@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "core/data_folder.h"
 #include "gui/pemiko_app.h"
+#include "gui/system_support.h"
 #include "gui/web_addresses.h"
 #include "platform/api/net.h"
 
@@ -26,6 +27,7 @@ pemiko::ShellServices program_services() {
 
 int main(int argc, char** argv) {
     if (pemiko::cli::wants_cli(argc, argv)) return pemiko::cli::run_cli(argc, argv);
+    pemiko::prepare_toolkit_environment();
     wxApp::SetInstance(new pemiko::PemikoApp(program_services()));
     return wxEntry(argc, argv);
 }
