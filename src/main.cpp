@@ -14,9 +14,12 @@ namespace {
 pemiko::ShellServices program_services() {
     pemiko::ShellServices services;
     services.data_directory = pemiko::resolve_data_directory();
-    services.internet_connected = [] { return pemiko::check_internet_connection(pemiko::web::kInternetCheckHost); };
+    services.internet_connected = [] {
+        return pemiko::check_internet_connection(pemiko::web::kInternetCheckHost);
+    };
     services.update_page_anchors = []() -> std::optional<std::vector<std::string>> {
-        auto page = pemiko::fetch_page(pemiko::web::kDownloadSection, pemiko::web::kUpdatePageTimeLimitSeconds);
+        auto page =
+            pemiko::fetch_page(pemiko::web::kDownloadSection, pemiko::web::kUpdatePageTimeLimitSeconds);
         if (!page) return std::nullopt;
         return pemiko::anchor_targets(*page);
     };

@@ -15,7 +15,8 @@ bool PemikoApp::OnInit() {
     SingleInstanceWindows::mouse_monitor = nullptr;
     wxInitAllImageHandlers();
     if (!system_supported()) {
-        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle, wxOK | wxICON_WARNING);
+        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle,
+                               wxOK | wxICON_WARNING);
         dialog.ShowModal();
         return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <wx/defs.h>
+
+#include <string>
 
 class wxWindow;
 

@@ -1,8 +1,8 @@
 #include "gui/update_check.h"
 
-#include <charconv>
-
 #include <wx/msgdlg.h>
+
+#include <charconv>
 
 #include "core/text_util.h"
 #include "gui/desktop_helpers.h"
@@ -37,7 +37,8 @@ std::vector<std::string> newer_update_versions(const std::vector<std::string>& a
     std::vector<std::string> newer;
     for (const auto& target : anchor_targets) {
         if (!contains(target, kInstallerPrefix)) continue;
-        const std::string latest = replace_all(replace_all(replace_all(target, kInstallerPrefix, ""), ".exe", ""), "-", ".");
+        const std::string latest =
+            replace_all(replace_all(replace_all(target, kInstallerPrefix, ""), ".exe", ""), "-", ".");
         if (first_number_in(latest) > current) newer.push_back(latest);
     }
     return newer;

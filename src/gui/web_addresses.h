@@ -1,9 +1,8 @@
 #pragma once
-// Every web address the program opens or fetches, in one place.
+// The web addresses the program opens or fetches, besides the product site of SoftwareInfo.
 
 namespace pemiko::web {
 
-inline constexpr const char* kProductSite = "https://pemiko.example.org";
 inline constexpr const char* kDocumentation = "https://pemiko.example.org/docs";
 inline constexpr const char* kContact = "https://pemiko.example.org/contact";
 inline constexpr const char* kPrivacy = "https://pemiko.example.org/privacy";
