@@ -11,10 +11,10 @@
 #include <stdexcept>
 
 #include "core/software_info.h"
+#include "core/web_addresses.h"
 #include "gui/desktop_helpers.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
-#include "gui/web_addresses.h"
 #include "gui/widget_helpers.h"
 
 namespace pemiko {
@@ -55,7 +55,7 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& caption, const Softwa
     eula_button = new wxButton(this, wxID_ANY, "EULA");
     eula_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { launch_eula(); });
     privacy_button = new wxButton(this, wxID_ANY, "Privacy");
-    privacy_button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { open_web_page(web::kPrivacy); });
+    privacy_button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { open_web_page(web::kPrivacyUrl); });
     auto* row_two = new wxBoxSizer(wxHORIZONTAL);
     row_two->Add(eula_button);
     row_two->AddStretchSpacer();
@@ -85,7 +85,7 @@ std::string eula_text(const SoftwareInfo& info) {
                "license.txt) could not be found. It is installed with Pemiko; reinstalling the program "
                "restores it.\n\n"
                "For information about the Pemiko End User License Agreement, please visit " +
-               std::string(web::kContact) + ".";
+               std::string(web::kContactUrl) + ".";
     }
     wxFile file;
     wxString text;

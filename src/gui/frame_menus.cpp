@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "core/software_info.h"
+#include "core/web_addresses.h"
 #include "core/workflow_file.h"
 #include "gui/about_dialog.h"
 #include "gui/desktop_helpers.h"
 #include "gui/editor_seam.h"
 #include "gui/images.h"
 #include "gui/utf8_paths.h"
-#include "gui/web_addresses.h"
 #include "gui/workflow_operations.h"
 
 namespace pemiko {
@@ -38,7 +38,7 @@ void add_help_page(wxMenu* menu, wxFrame* window, const wxString& label, const w
     add_item(menu, window, wxID_ANY, label, help, [address] { open_web_page(address); });
 }
 
-std::string documentation_at(const char* anchor) { return std::string(web::kDocumentation) + anchor; }
+std::string documentation_at(const char* anchor) { return std::string(web::kDocumentationUrl) + anchor; }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
                   documentation_at("#commands"));
     add_help_page(help, window, "Recording", "   Pemiko recording tips", documentation_at("#recording"));
     add_help_page(help, window, "Execution", "   Pemiko execution tips", documentation_at("#execution"));
-    add_help_page(help, window, "Submit Feedback", "   Submit feedback to Pemiko", web::kContact);
+    add_help_page(help, window, "Submit Feedback", "   Submit feedback to Pemiko", web::kContactUrl);
     bar->Append(help, "Help");
 
     window->SetMenuBar(bar);

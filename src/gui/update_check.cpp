@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "core/text_util.h"
+#include "core/web_addresses.h"
 #include "gui/desktop_helpers.h"
-#include "gui/web_addresses.h"
 
 namespace pemiko {
 
@@ -51,7 +51,7 @@ bool offer_update(const std::string& latest_version) {
                            "Pemiko Update Available", wxYES_NO | wxICON_INFORMATION | wxCENTRE);
     dialog.SetYesNoLabels("Download", "Later");
     if (dialog.ShowModal() != wxID_YES) return false;
-    open_web_page(web::kDownload);
+    open_web_page(web::kDownloadPageUrl);
     return true;
 }
 
