@@ -65,7 +65,8 @@ private:
 class CliX11Run : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") || !x_.usable()) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+        ASSERT_TRUE(x_.usable()) << "DISPLAY is set but the X server cannot be opened";
         ASSERT_TRUE(x_.held().keycodes.empty()) << "a key is down before the test";
     }
     XState x_;
