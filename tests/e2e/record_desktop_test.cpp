@@ -44,7 +44,7 @@ protected:
             system_ = make_system_info();
             listener_ = make_global_listener();
         } catch (const std::exception& e) {
-            GTEST_SKIP() << e.what();
+            FAIL() << "the X11 backend cannot start: " << e.what();
         }
         synth_->set_pause(0.02);
         synth_->set_fail_safe(false);
