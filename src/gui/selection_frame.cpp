@@ -11,6 +11,7 @@
 
 #include "core/line_language.h"
 #include "core/recent_list.h"
+#include "core/update_check.h"
 #include "core/workflow_file.h"
 #include "gui/frame_menus.h"
 #include "gui/images.h"
@@ -164,7 +165,7 @@ void SelectionFrame::check_for_updates() {
         if (!services_.internet_connected()) return;
         const auto anchors = services_.update_page_anchors();
         if (!anchors) return;
-        newer = newer_update_versions(*anchors, software_info.version);
+        newer = newer_versions(*anchors, software_info.version);
     } catch (...) {
         return;  // the check never stands in the user's way
     }

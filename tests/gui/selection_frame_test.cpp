@@ -179,19 +179,6 @@ TEST_F(SelectionFrameTest, RestartBuildsAFreshWindowWithReloadedSettings) {
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
 }
 
-TEST(UpdateVersions, CompareAsDecimalNumbersInPageOrder) {
-    const std::vector<std::string> anchors = {
-        "../../downloads/pemiko-setup-2021-10.exe",  // reads as 2021.1: older
-        "/docs/index.html",
-        "../../downloads/pemiko-setup-2022-1.exe",
-        "../../downloads/pemiko-setup-2021-4.exe",  // the same version is not newer
-        "https://elsewhere/pemiko-setup-2030-1.exe",
-        "../../downloads/pemiko-setup-2021-5.exe",
-    };
-    EXPECT_EQ(newer_update_versions(anchors, "2021.4"), (std::vector<std::string>{"2022.1", "2021.5"}));
-    EXPECT_TRUE(newer_update_versions({}, "2021.4").empty());
-}
-
 TEST_F(SelectionFrameTest, UpdateCheckOffersEveryNewerInstallerAndIsSilentOtherwise) {
     services.internet_connected = [] { return true; };
     services.update_page_anchors = [] {
