@@ -144,9 +144,12 @@ void Win32GlobalListener::hook_thread_main(std::promise<void>& ready) {
     hook_owner = this;
     wants_moves = static_cast<bool>(callbacks_.on_move);
     const HINSTANCE module = GetModuleHandleW(nullptr);
-    HHOOK keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, keyboard_hook, module, 0);
-    HHOOK mouse = SetWindowsHookExW(WH_MOUSE_LL, mouse_hook, module, 0);
-    if (!keyboard || !mouse) {
+    // Only the hooks somebody listens to: every hook slows the whole desktop's input down.
+    const bool want_keys = static_cast<bool>(callbacks_.on_key);
+    const bool want_mouse = callbacks_.on_button || callbacks_.on_move;
+    HHOOK keyboard = want_keys ? SetWindowsHookExW(WH_KEYBOARD_LL, keyboard_hook, module, 0) : nullptr;
+    HHOOK mouse = want_mouse ? SetWindowsHookExW(WH_MOUSE_LL, mouse_hook, module, 0) : nullptr;
+    if ((want_keys && !keyboard) || (want_mouse && !mouse)) {
         if (keyboard) UnhookWindowsHookEx(keyboard);
         if (mouse) UnhookWindowsHookEx(mouse);
         ready.set_exception(std::make_exception_ptr(std::runtime_error(
@@ -159,8 +162,8 @@ void Win32GlobalListener::hook_thread_main(std::promise<void>& ready) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    UnhookWindowsHookEx(keyboard);
-    UnhookWindowsHookEx(mouse);
+    if (keyboard) UnhookWindowsHookEx(keyboard);
+    if (mouse) UnhookWindowsHookEx(mouse);
     hook_owner = nullptr;
 }
 

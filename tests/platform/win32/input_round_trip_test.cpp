@@ -26,19 +26,26 @@ protected:
         synth_->set_pause(0);
         synth_->set_fail_safe(true);
         synth_->move_to(Point{400, 300}, 0);
+        start_listening(true);
+    }
+
+    void start_listening(bool with_mouse) {
+        if (listener_) listener_->stop();
         listener_ = make_global_listener();
         ListenerCallbacks callbacks;
         callbacks.on_key = [this](const std::string& key, bool pressed) {
             record(key + (pressed ? " press" : " release"));
         };
-        callbacks.on_button = [this](const std::string& button, bool pressed, int x, int y) {
-            record(button + (pressed ? " press at (" : " release at (") + std::to_string(x) + ", " +
-                   std::to_string(y) + ")");
-        };
-        callbacks.on_move = [this](int x, int y) {
-            std::lock_guard lock(mutex_);
-            moves_.push_back(Point{x, y});
-        };
+        if (with_mouse) {
+            callbacks.on_button = [this](const std::string& button, bool pressed, int x, int y) {
+                record(button + (pressed ? " press at (" : " release at (") + std::to_string(x) + ", " +
+                       std::to_string(y) + ")");
+            };
+            callbacks.on_move = [this](int x, int y) {
+                std::lock_guard lock(mutex_);
+                moves_.push_back(Point{x, y});
+            };
+        }
         listener_->start(callbacks);
     }
 
@@ -190,10 +197,14 @@ TEST_F(Win32RoundTrip, MovesOverADurationEndOnTheTarget) {
     }
 }
 
+// Keyboard only, as while a workflow runs. (Under wine, a pointer moved while a low-level mouse
+// hook of the same process is installed springs back to where it was; Windows keeps it.)
 TEST_F(Win32RoundTrip, FailSafeInTheUpperLeftCorner) {
+    start_listening(false);
     synth_->move_to(Point{0, 0}, 0);
     EXPECT_THROW(synth_->key_tap("a"), FailSafe);
     EXPECT_THROW(synth_->type_text("abc", 0), FailSafe);
+    EXPECT_THROW(synth_->hotkey({"ctrl", "a"}), FailSafe);
     EXPECT_THROW(synth_->click(MouseButton::Left, 1), FailSafe);
     EXPECT_THROW(synth_->move_to(Point{50, 50}, 0), FailSafe);
     EXPECT_EQ(events_after_a_while(), Events{}) << "nothing acts once the fail-safe fires";
