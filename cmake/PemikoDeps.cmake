@@ -1,4 +1,3 @@
-find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 # PEMIKO_PLATFORM_BACKEND picks src/platform/<backend>/; PEMIKO_OS picks the per-OS files of
@@ -6,8 +5,10 @@ find_package(Threads REQUIRED)
 if(WIN32)
   set(PEMIKO_PLATFORM_BACKEND win32)
   set(PEMIKO_OS windows)
-  # SHA-256 comes from bcrypt.dll and HTTP from WinHTTP; curl, OpenSSL and libxml2 are used
-  # when a package manager provides them, which the networking code does not need.
+  # Windows headers without their min/max macros and rarely used parts; Windows 10 API level.
+  add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
+  find_package(PkgConfig QUIET)
+  # SHA-256 comes from bcrypt.dll and HTTP from WinHTTP: no OpenSSL, curl or libxml2.
   find_package(nlohmann_json 3 QUIET)
   if(NOT nlohmann_json_FOUND)
     # A cross build takes the header-only library from the host through a folder of its own,
@@ -24,6 +25,7 @@ if(WIN32)
 else()
   set(PEMIKO_PLATFORM_BACKEND x11)
   set(PEMIKO_OS posix)
+  find_package(PkgConfig REQUIRED)
   find_package(nlohmann_json 3 REQUIRED)
   find_package(OpenSSL REQUIRED COMPONENTS Crypto)
   find_package(CURL REQUIRED)
@@ -31,8 +33,11 @@ else()
   pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi)
 endif()
 
-pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
-pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
+# Spreadsheet readers are optional: the Windows builds here have neither library.
+if(PKG_CONFIG_FOUND)
+  pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
+  pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
+endif()
 
 if(PEMIKO_TESTS)
   find_package(GTest QUIET)

@@ -4,6 +4,7 @@
 // nothing else.
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/utf8.h"
@@ -22,6 +23,26 @@ bool starts_with_nocase(std::string_view s, std::size_t at, std::string_view wor
     for (std::size_t i = 0; i < word.size(); ++i)
         if (lower(s[at + i]) != word[i]) return false;
     return true;
+}
+
+std::size_t find_nocase(std::string_view s, std::string_view word, std::size_t from) {
+    for (std::size_t i = from; i + word.size() <= s.size(); ++i)
+        if (starts_with_nocase(s, i, word)) return i;
+    return std::string_view::npos;
+}
+
+// Script and style hold text, not markup: for such an element starting at `i`, the position
+// after its end tag.
+std::optional<std::size_t> skip_raw_text(std::string_view s, std::size_t i) {
+    for (std::string_view name : {"script", "style"}) {
+        const std::size_t after = i + 1 + name.size();
+        if (!starts_with_nocase(s, i + 1, name)) continue;
+        if (after < s.size() && !is_space(s[after]) && s[after] != '>' && s[after] != '/') continue;
+        const std::size_t end = find_nocase(s, "</" + std::string(name), after);
+        const std::size_t close = end == std::string_view::npos ? end : s.find('>', end);
+        return close == std::string_view::npos ? s.size() : close + 1;
+    }
+    return std::nullopt;
 }
 
 std::string decode_references(std::string_view s) {
@@ -114,23 +135,10 @@ std::vector<std::string> anchor_targets(const std::string& html) {
             i = end == std::string_view::npos ? s.size() : end + 3;
             continue;
         }
-        // Script and style hold text, not markup.
-        bool skipped = false;
-        for (std::string_view raw : {"script", "style"}) {
-            if (starts_with_nocase(s, i + 1, raw) &&
-                (i + 1 + raw.size() >= s.size() || is_space(s[i + 1 + raw.size()]) || s[i + 1 + raw.size()] == '>')) {
-                std::size_t end = i + 1;
-                while (end < s.size() && !(s[end] == '<' && s[end + 1 < s.size() ? end + 1 : end] == '/' &&
-                                           starts_with_nocase(s, end + 2, raw)))
-                    ++end;
-                i = end;
-                const std::size_t close = s.find('>', i);
-                i = close == std::string_view::npos ? s.size() : close + 1;
-                skipped = true;
-                break;
-            }
+        if (const auto after = skip_raw_text(s, i)) {
+            i = *after;
+            continue;
         }
-        if (skipped) continue;
         const bool anchor = i + 2 <= s.size() && lower(s[i + 1]) == 'a' &&
                             (i + 2 == s.size() || is_space(s[i + 2]) || s[i + 2] == '>' || s[i + 2] == '/');
         i += anchor ? 2 : 1;
