@@ -118,6 +118,25 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
     return out;
 }
 
+std::string replace_all_ignoring_case(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        bool match = i + from.size() <= s.size();
+        for (size_t k = 0; match && k < from.size(); ++k) match = fold(s[i + k]) == fold(from[k]);
+        if (match) {
+            out.append(to);
+            i += from.size();
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> split(std::string_view s, std::string_view separator) {
     std::vector<std::string> parts;
     if (separator.empty()) {
@@ -152,6 +171,16 @@ bool is_blank(std::string_view s) {
     for (char c : s)
         if (!is_blank_char(c)) return false;
     return true;
+}
+
+std::string_view first_characters(std::string_view s, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; n < count && i < s.size(); ++n) {
+        char32_t cp = 0;
+        const size_t len = decode_utf8(s, i, cp);
+        i += len == 0 ? 1 : len;
+    }
+    return s.substr(0, i);
 }
 
 std::string shortest_decimal(double value) {

@@ -17,10 +17,14 @@ std::string to_upper(std::string_view s);
 // First character upper case, every following character lower case ("my Report" -> "My report").
 std::string capitalise(std::string_view s);
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to);
+// As replace_all, with ASCII letters of `from` matched in any letter case.
+std::string replace_all_ignoring_case(std::string_view s, std::string_view from, std::string_view to);
 std::vector<std::string> split(std::string_view s, std::string_view separator);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
 bool contains(std::string_view haystack, std::string_view needle);
 bool is_blank(std::string_view s);
+// The first `count` characters (code points) of a UTF-8 text; stray bytes count as one character.
+std::string_view first_characters(std::string_view s, size_t count);
 // Shortest text that reads back as the same double, with ".0" for whole numbers ("0.5", "2.0").
 std::string shortest_decimal(double value);
 

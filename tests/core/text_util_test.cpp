@@ -20,6 +20,16 @@ TEST(TextUtil, SplitJoinReplaceTrim) {
     EXPECT_EQ(trim(" \t x y \r\n"), "x y");
 }
 
+TEST(TextUtil, ReplaceIgnoringCaseAndFirstCharacters) {
+    EXPECT_EQ(replace_all_ignoring_case("Left LEFT left lEfT", "left", "Right"), "Right Right Right Right");
+    EXPECT_EQ(replace_all_ignoring_case("Type:a TYPE:b", "type:", ""), "a b");
+    EXPECT_EQ(replace_all_ignoring_case("abc", "", "x"), "abc");
+    EXPECT_EQ(first_characters("über", 2), "üb");  // a two-byte character counts once
+    EXPECT_EQ(first_characters("ab", 10), "ab");
+    const std::string stray = "\xff\xfe!";
+    EXPECT_EQ(first_characters(stray, 2), stray.substr(0, 2));  // stray bytes count one each
+}
+
 TEST(TextUtil, ShortestDecimal) {
     EXPECT_EQ(shortest_decimal(0.5), "0.5");
     EXPECT_EQ(shortest_decimal(2.0), "2.0");
