@@ -19,9 +19,9 @@ inline constexpr std::string_view kHeaderPrefix = "HardwareID: ";
 // line without a line end still counts; a line end at the very end opens no further line.
 std::vector<std::string> split_lines(std::string_view bytes);
 
-// The file content for a workflow: the header with `configuration_id`, then every line, each
-// followed by CR LF (the last one included).
-// (In UTF-8: writing converts it to the system's code page.)
+// The file content for a workflow, in UTF-8 (writing converts it to the system's code page):
+// the header with `configuration_id`, then every line, each followed by CR LF (the last one
+// included).
 std::string workflow_file_text(long long configuration_id, const std::vector<std::string>& lines);
 
 // All lines of the file, header included. A missing file is created empty and gives no lines.

@@ -11,10 +11,10 @@ TEST(TextEncoding, EveryByteSurvivesReadingAndWriting) {
     const std::string samples[] = {
         all_bytes,
         "HardwareID: 17757\r\nType:plain\r\n",
-        "\xE9t\xE9",                   // Latin-1 "été", not UTF-8
-        "caf\xC3\xA9 \xE2\x82\xAC",     // UTF-8 "café €"
-        "\xED\xB2\x80",                 // an encoded surrogate, as some tools write
-        "\x82",                         // a lone lead byte of double-byte code pages
+        "\xE9t\xE9",                 // Latin-1 "été", not UTF-8
+        "caf\xC3\xA9 \xE2\x82\xAC",  // UTF-8 "café €"
+        "\xED\xB2\x80",              // an encoded surrogate, as some tools write
+        "\x82",                      // a lone lead byte of double-byte code pages
     };
     for (const auto& bytes : samples) EXPECT_EQ(from_utf8_to_system(to_utf8_from_system(bytes)), bytes);
 }

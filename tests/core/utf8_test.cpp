@@ -14,13 +14,13 @@ TEST(Utf8, DecodesWellFormedSequencesOnly) {
         {"\xC3\xA9", 2, U'é'},
         {"\xE2\x82\xAC", 3, U'€'},
         {"\xF0\x9F\x98\x80", 4, U'\U0001F600'},
-        {"\x80", 0, 0},                  // stray continuation byte
-        {"\xC0\xAF", 0, 0},              // overlong "/"
-        {"\xE0\x80\xAF", 0, 0},          // overlong "/"
-        {"\xE2\x82", 0, 0},              // truncated
-        {"\xF4\x90\x80\x80", 0, 0},      // above U+10FFFF
-        {"\xED\xB2\x80", 0, 0},          // an encoded surrogate
-        {"\xC3\x28", 0, 0},              // bad continuation
+        {"\x80", 0, 0},              // stray continuation byte
+        {"\xC0\xAF", 0, 0},          // overlong "/"
+        {"\xE0\x80\xAF", 0, 0},      // overlong "/"
+        {"\xE2\x82", 0, 0},          // truncated
+        {"\xF4\x90\x80\x80", 0, 0},  // above U+10FFFF
+        {"\xED\xB2\x80", 0, 0},      // an encoded surrogate
+        {"\xC3\x28", 0, 0},          // bad continuation
     };
     for (const auto& c : cases) {
         char32_t cp = 0;
@@ -43,7 +43,9 @@ TEST(Utf8, Utf16RoundTripWithSurrogatePairs) {
 }
 
 TEST(Utf8, BrokenInputBecomesReplacementCharacters) {
-    EXPECT_EQ(code_points("a\xFF" "b"), (std::vector<char32_t>{U'a', kReplacementCharacter, U'b'}));
+    EXPECT_EQ(code_points("a\xFF"
+                          "b"),
+              (std::vector<char32_t>{U'a', kReplacementCharacter, U'b'}));
     EXPECT_EQ(utf8_from_utf16(std::u16string{u'x', 0xD83D}), "x\xEF\xBF\xBD");  // lone high surrogate
     EXPECT_EQ(utf8_from_utf16(std::u16string{0xDE00, u'y'}), "\xEF\xBF\xBDy");  // lone low surrogate
 }

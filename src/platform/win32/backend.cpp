@@ -16,12 +16,12 @@ void become_dpi_aware() {
     static const bool done = [] {
         using SetContext = BOOL(WINAPI*)(HANDLE);
         const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-        const auto set_context =
-            user32 ? reinterpret_cast<SetContext>(
-                         reinterpret_cast<void*>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")))
-                   : nullptr;
+        const auto set_context = user32 ? reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+                                              GetProcAddress(user32, "SetProcessDpiAwarenessContext")))
+                                        : nullptr;
         // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2 is (HANDLE)-4 (Windows 10 1703 and later).
-        if (!set_context || !set_context(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)))) SetProcessDPIAware();
+        if (!set_context || !set_context(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))))
+            SetProcessDPIAware();
         return true;
     }();
     (void)done;

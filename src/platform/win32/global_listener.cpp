@@ -35,11 +35,26 @@ LRESULT CALLBACK mouse_hook(int code, WPARAM message, LPARAM data) {
         RawInputEvent e;
         e.point = m->pt;
         switch (message) {
-            case WM_MOUSEMOVE: e.kind = RawInputEvent::Kind::Move; break;
-            case WM_LBUTTONDOWN: case WM_LBUTTONUP: e.kind = RawInputEvent::Kind::Button; e.button = "left"; break;
-            case WM_RBUTTONDOWN: case WM_RBUTTONUP: e.kind = RawInputEvent::Kind::Button; e.button = "right"; break;
-            case WM_MBUTTONDOWN: case WM_MBUTTONUP: e.kind = RawInputEvent::Kind::Button; e.button = "middle"; break;
-            default: return CallNextHookEx(nullptr, code, message, data);  // wheel, extra buttons
+            case WM_MOUSEMOVE:
+                e.kind = RawInputEvent::Kind::Move;
+                break;
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONUP:
+                e.kind = RawInputEvent::Kind::Button;
+                e.button = "left";
+                break;
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONUP:
+                e.kind = RawInputEvent::Kind::Button;
+                e.button = "right";
+                break;
+            case WM_MBUTTONDOWN:
+            case WM_MBUTTONUP:
+                e.kind = RawInputEvent::Kind::Button;
+                e.button = "middle";
+                break;
+            default:
+                return CallNextHookEx(nullptr, code, message, data);  // wheel, extra buttons
         }
         e.pressed = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
         if (e.kind != RawInputEvent::Kind::Move || wants_moves) hook_owner->enqueue(e);

@@ -63,9 +63,11 @@ std::string decode_references(std::string_view s) {
                                           : std::isdigit(static_cast<unsigned char>(s[end]))))
                 ++end;
             if (end > digits && end - digits <= 7) {
-                const auto cp = std::strtoul(std::string(s.substr(digits, end - digits)).c_str(), nullptr, hex ? 16 : 10);
-                append_utf8(out, cp > 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF) ? static_cast<char32_t>(cp)
-                                                                                         : kReplacementCharacter);
+                const auto cp =
+                    std::strtoul(std::string(s.substr(digits, end - digits)).c_str(), nullptr, hex ? 16 : 10);
+                append_utf8(out, cp > 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)
+                                     ? static_cast<char32_t>(cp)
+                                     : kReplacementCharacter);
                 i = end < s.size() && s[end] == ';' ? end : end - 1;
                 done = true;
             }
@@ -94,7 +96,8 @@ std::optional<std::string> read_attributes(std::string_view html, std::size_t& i
             continue;
         }
         const std::size_t name_start = i;
-        while (i < html.size() && !is_space(html[i]) && html[i] != '=' && html[i] != '>' && html[i] != '/') ++i;
+        while (i < html.size() && !is_space(html[i]) && html[i] != '=' && html[i] != '>' && html[i] != '/')
+            ++i;
         std::string name;
         for (std::size_t k = name_start; k < i; ++k) name += lower(html[k]);
         while (i < html.size() && is_space(html[i])) ++i;

@@ -81,7 +81,9 @@ Point Win32InputSynth::pointer_position() {
     return Point{p.x, p.y};
 }
 
-Size Win32InputSynth::screen_size() { return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+Size Win32InputSynth::screen_size() {
+    return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
 
 bool Win32InputSynth::knows_key(std::string_view name) const {
     if (named_key_from_name(name)) return true;
@@ -106,16 +108,19 @@ void Win32InputSynth::send_vk(WORD vk, bool down) {
 
 void Win32InputSynth::send_unicode(std::u16string_view units, bool down) {
     std::vector<INPUT> in;
-    for (char16_t u : units) in.push_back(keyboard_input(0, u, KEYEVENTF_UNICODE | (down ? 0 : KEYEVENTF_KEYUP)));
+    for (char16_t u : units)
+        in.push_back(keyboard_input(0, u, KEYEVENTF_UNICODE | (down ? 0 : KEYEVENTF_KEYUP)));
     send(in);
 }
 
 std::optional<Win32InputSynth::Stroke> Win32InputSynth::stroke_for_name(std::string_view name) const {
-    if (auto key = named_key_from_name(name)) return Stroke{{}, static_cast<WORD>(windows_virtual_key(*key)), {}};
+    if (auto key = named_key_from_name(name))
+        return Stroke{{}, static_cast<WORD>(windows_virtual_key(*key)), {}};
     if (!knows_key(name)) return std::nullopt;
     const char32_t ch = code_points(trim(name))[0];
     const auto units = utf16_units(ch);
-    const SHORT scan = units.size() == 1 ? VkKeyScanExW(static_cast<WCHAR>(units[0]), foreground_layout()) : -1;
+    const SHORT scan =
+        units.size() == 1 ? VkKeyScanExW(static_cast<WCHAR>(units[0]), foreground_layout()) : -1;
     if (scan == -1 || LOBYTE(scan) == 0xFF) return Stroke{{}, 0, units};
     Stroke s;
     const BYTE shift_state = HIBYTE(scan);
@@ -247,9 +252,15 @@ void Win32InputSynth::send_button(MouseButton b, bool down) {
     INPUT in{};
     in.type = INPUT_MOUSE;
     switch (b) {
-        case MouseButton::Left: in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP; break;
-        case MouseButton::Right: in.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP; break;
-        case MouseButton::Middle: in.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP; break;
+        case MouseButton::Left:
+            in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+            break;
+        case MouseButton::Right:
+            in.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+            break;
+        case MouseButton::Middle:
+            in.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+            break;
     }
     SendInput(1, &in, sizeof in);
 }

@@ -84,7 +84,8 @@ bool check_internet_connection(const std::string& url, double timeout_seconds) {
     if (!target) return false;
     auto r = open_request(*target, L"HEAD", L"/", timeout_seconds);
     // The request going out is the whole test; no response is read.
-    return r && WinHttpSendRequest(r->request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0);
+    return r && WinHttpSendRequest(r->request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0,
+                                   WINHTTP_NO_REQUEST_DATA, 0, 0, 0);
 }
 
 std::optional<std::string> fetch_page(const std::string& url, double timeout_seconds) {
@@ -101,8 +102,8 @@ std::optional<std::string> fetch_page(const std::string& url, double timeout_sec
         return std::nullopt;
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX,
-                             &status, &size, WINHTTP_NO_HEADER_INDEX) ||
+    if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                             WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX) ||
         status >= 400)
         return std::nullopt;
     std::string body;

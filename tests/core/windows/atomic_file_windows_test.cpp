@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "core/atomic_file.h"
 #include "core/temp_folder.h"
@@ -19,7 +18,8 @@ TEST(AtomicFileWindows, TargetHeldOpenByAnotherProgramKeepsOldContent) {
     TempFolder folder;
     const auto target = folder / "flow.txt";
     write_bytes(target, "old content");
-    const HANDLE other = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE other =
+        CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     std::string message;
     try {

@@ -1,8 +1,7 @@
-#include <windows.h>
+#include "core/os/windows/code_page.h"
 
 #include <gtest/gtest.h>
-
-#include "core/os/windows/code_page.h"
+#include <windows.h>
 
 namespace pemiko {
 
@@ -19,9 +18,9 @@ TEST(CodePage, DecodesAndEncodesTheCodePagesCharacters) {
         std::string bytes;
         std::string utf8;
     } cases[] = {
-        {kWesternEuropean, "\xE9t\xE9 \x80", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},    // été €
-        {kJapanese, "\x93\xFA\x96\x7B", "\xE6\x97\xA5\xE6\x9C\xAC"},               // 日本
-        {kJapanese, "a\\b", "a\\b"},                                               // ASCII stays
+        {kWesternEuropean, "\xE9t\xE9 \x80", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},  // été €
+        {kJapanese, "\x93\xFA\x96\x7B", "\xE6\x97\xA5\xE6\x9C\xAC"},             // 日本
+        {kJapanese, "a\\b", "a\\b"},                                             // ASCII stays
         {CP_UTF8, "caf\xC3\xA9", "caf\xC3\xA9"},
     };
     for (const auto& c : cases) {

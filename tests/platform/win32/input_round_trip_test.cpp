@@ -135,7 +135,8 @@ TEST_F(Win32RoundTrip, KeysHeldDownAndUnknownNames) {
     EXPECT_TRUE(synth_->key_down("ctrl"));
     EXPECT_TRUE(synth_->key_tap("c"));
     EXPECT_TRUE(synth_->key_up("ctrl_l"));  // another spelling of the held key
-    EXPECT_EQ(events(4), (Events{"Key.ctrl_l press", "'\\x03' press", "'\\x03' release", "Key.ctrl_l release"}));
+    EXPECT_EQ(events(4),
+              (Events{"Key.ctrl_l press", "'\\x03' press", "'\\x03' release", "Key.ctrl_l release"}));
 
     EXPECT_FALSE(synth_->key_tap("unknown-hotkey"));
     EXPECT_FALSE(synth_->knows_key("unknown-hotkey"));
@@ -148,13 +149,14 @@ TEST_F(Win32RoundTrip, KeysTheListenerReportsByCode) {
         WORD vk;
         const char* form;
     } cases[] = {
-        {VK_NUMPAD0, "<96>"},     {VK_NUMPAD7, "<103>"}, {VK_DECIMAL, "<110>"},
-        {VK_BROWSER_BACK, "<166>"}, {VK_F13, "Key.f13"},  {VK_RCONTROL, "Key.ctrl_r"},
+        {VK_NUMPAD0, "<96>"},       {VK_NUMPAD7, "<103>"}, {VK_DECIMAL, "<110>"},
+        {VK_BROWSER_BACK, "<166>"}, {VK_F13, "Key.f13"},   {VK_RCONTROL, "Key.ctrl_r"},
     };
     for (const auto& c : cases) {
         send_raw_key(c.vk, true);
         send_raw_key(c.vk, false);
-        EXPECT_EQ(events(2), (Events{std::string(c.form) + " press", std::string(c.form) + " release"})) << c.vk;
+        EXPECT_EQ(events(2), (Events{std::string(c.form) + " press", std::string(c.form) + " release"}))
+            << c.vk;
     }
 }
 

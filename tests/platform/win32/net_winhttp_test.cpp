@@ -1,8 +1,7 @@
 // The WinHTTP client against a small HTTP server of the test's own on the loopback address.
+#include <gtest/gtest.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
@@ -69,7 +68,8 @@ private:
                 Sleep(1500);  // a server that never answers in time
             } else {
                 const bool head = request.rfind("HEAD ", 0) == 0;
-                const std::string reply = head ? response_.substr(0, response_.find("\r\n\r\n") + 4) : response_;
+                const std::string reply =
+                    head ? response_.substr(0, response_.find("\r\n\r\n") + 4) : response_;
                 send(client, reply.data(), static_cast<int>(reply.size()), 0);
             }
             shutdown(client, SD_BOTH);
@@ -103,14 +103,16 @@ std::string closed_port_url() {
 }  // namespace
 
 TEST(WinHttp, FetchesAPageAsText) {
-    const std::string body = "<html><a href=\"../../downloads/pemiko-setup-2021-5.exe\">new</a> caf\xC3\xA9</html>";
+    const std::string body =
+        "<html><a href=\"../../downloads/pemiko-setup-2021-5.exe\">new</a> caf\xC3\xA9</html>";
     LoopbackServer server(ok_response(body));
     EXPECT_EQ(fetch_page(server.url("/downloads/index.html?x=1"), 5.0), body);
     EXPECT_EQ(server.request_lines(), std::vector<std::string>{"GET /downloads/index.html?x=1 HTTP/1.1"});
 }
 
 TEST(WinHttp, NothingForErrorsRefusalsAndSilence) {
-    LoopbackServer missing("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+    LoopbackServer missing(
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
     EXPECT_EQ(fetch_page(missing.url("/gone"), 5.0), std::nullopt);
     EXPECT_EQ(fetch_page(closed_port_url(), 5.0), std::nullopt);
     EXPECT_EQ(fetch_page("not a web address", 5.0), std::nullopt);

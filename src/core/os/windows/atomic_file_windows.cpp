@@ -16,11 +16,13 @@ namespace {
 
 std::string system_message(DWORD error) {
     wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::u16string units(text, text + n);
     LocalFree(text);
-    while (!units.empty() && (units.back() == u'\r' || units.back() == u'\n' || units.back() == u'.' || units.back() == u' '))
+    while (!units.empty() &&
+           (units.back() == u'\r' || units.back() == u'\n' || units.back() == u'.' || units.back() == u' '))
         units.pop_back();
     return units.empty() ? "error " + std::to_string(error) : utf8_from_utf16(units);
 }
@@ -30,7 +32,8 @@ std::string system_message(DWORD error) {
 }
 
 constexpr const char* kKeptAdvice =
-    " The previous content of the file was kept; free some disk space or check the permissions, then try again.";
+    " The previous content of the file was kept; free some disk space or check the permissions, then try "
+    "again.";
 
 // Removes the temporary file unless it became the target.
 class TempFile {
@@ -64,7 +67,8 @@ TempFile create_temp_beside(const fs::path& target) {
         fs::path temp = target;
         temp += ".tmp-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + "-" +
                 std::to_string(random() % 100000);
-        const HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE h =
+            CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) return TempFile(h, temp);
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
@@ -80,7 +84,8 @@ void write_file_atomically(const fs::path& target, std::string_view bytes) {
     for (std::string_view rest = bytes; !rest.empty();) {
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1u << 30));
         DWORD written = 0;
-        if (!WriteFile(temp.handle(), rest.data(), chunk, &written, nullptr)) fail(target, GetLastError(), kKeptAdvice);
+        if (!WriteFile(temp.handle(), rest.data(), chunk, &written, nullptr))
+            fail(target, GetLastError(), kKeptAdvice);
         rest.remove_prefix(written);
     }
     if (!FlushFileBuffers(temp.handle()) || !temp.close()) fail(target, GetLastError(), kKeptAdvice);

@@ -20,11 +20,12 @@ std::u16string u16_from(std::wstring_view s) { return std::u16string(s.begin(), 
 // not give the same bytes (a best-fit mapping).
 bool decode_exactly(std::string_view bytes, unsigned code_page, std::wstring& out) {
     if (bytes.empty()) return true;
-    const int n = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
-                                      nullptr, 0);
+    const int n = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(),
+                                      static_cast<int>(bytes.size()), nullptr, 0);
     if (n <= 0) return false;
     out.assign(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
+    MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                        out.data(), n);
     const int m = WideCharToMultiByte(code_page, 0, out.data(), n, nullptr, 0, nullptr, nullptr);
     std::string back(static_cast<std::size_t>(m > 0 ? m : 0), '\0');
     if (m > 0) WideCharToMultiByte(code_page, 0, out.data(), n, back.data(), m, nullptr, nullptr);
@@ -55,8 +56,8 @@ void encode_run(std::u16string& run, unsigned code_page, EncodedText& text) {
     const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
     const char* default_char = utf8 ? nullptr : "?";
     BOOL* used = utf8 ? nullptr : &used_default;
-    const int n = WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                      default_char, used);
+    const int n = WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                      0, default_char, used);
     if (n > 0) {
         std::string bytes(static_cast<std::size_t>(n), '\0');
         WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), bytes.data(), n,
@@ -119,7 +120,9 @@ EncodedText from_utf8_to_code_page(std::string_view utf8, unsigned code_page) {
 
 std::string to_utf8_from_system(std::string_view bytes) { return to_utf8_from_code_page(bytes, GetACP()); }
 
-std::string from_utf8_to_system(std::string_view utf8) { return from_utf8_to_code_page(utf8, GetACP()).bytes; }
+std::string from_utf8_to_system(std::string_view utf8) {
+    return from_utf8_to_code_page(utf8, GetACP()).bytes;
+}
 
 bool representable_in_system(std::string_view utf8) { return from_utf8_to_code_page(utf8, GetACP()).exact; }
 
