@@ -124,7 +124,11 @@ std::string KeyTranslator::text_form(const RawInputEvent& e) {
 
 // ---- listener --------------------------------------------------------------------------------
 
-Win32GlobalListener::~Win32GlobalListener() { stop(); }
+Win32GlobalListener::~Win32GlobalListener() {
+    stop();
+    // Destroyed from one of its own callbacks: the thread ends when the callback returns.
+    if (delivery_thread_.joinable()) delivery_thread_.detach();
+}
 
 void Win32GlobalListener::enqueue(const RawInputEvent& e) {
     {
@@ -136,6 +140,7 @@ void Win32GlobalListener::enqueue(const RawInputEvent& e) {
 
 void Win32GlobalListener::start(ListenerCallbacks callbacks) {
     if (running_) return;
+    join_delivery_thread();
     callbacks_ = std::move(callbacks);
     stopping_ = false;
     queue_.clear();
@@ -209,7 +214,7 @@ void Win32GlobalListener::delivery_thread_main() {
 }
 
 void Win32GlobalListener::stop() {
-    if (!running_) return;
+    if (!running_) return join_delivery_thread();
     running_ = false;
     PostThreadMessageW(hook_thread_id_, WM_QUIT, 0, 0);
     hook_thread_.join();
@@ -218,9 +223,13 @@ void Win32GlobalListener::stop() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (delivery_thread_.get_id() == std::this_thread::get_id())
-        delivery_thread_.detach();  // stopped from a callback: the thread ends when it returns
-    else
+    join_delivery_thread();
+}
+
+void Win32GlobalListener::join_delivery_thread() {
+    // Stopped from a callback, the thread cannot wait for itself; it ends when the callback
+    // returns, and the next start or the destructor collects it.
+    if (delivery_thread_.joinable() && delivery_thread_.get_id() != std::this_thread::get_id())
         delivery_thread_.join();
 }
 

@@ -53,6 +53,7 @@ public:
 private:
     void hook_thread_main(std::promise<void>& ready);
     void delivery_thread_main();
+    void join_delivery_thread();
 
     ListenerCallbacks callbacks_;
     std::thread hook_thread_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -217,6 +218,29 @@ TEST_F(Win32RoundTrip, FailSafeInTheUpperLeftCorner) {
     EXPECT_EQ(events(2), (Events{"'a' press", "'a' release"}));
     synth_->move_to(Point{50, 50}, 0);
     EXPECT_EQ(synth_->pointer_position(), (Point{50, 50}));
+}
+
+TEST_F(Win32RoundTrip, ACallbackCanStopItsListener) {
+    listener_->stop();
+    listener_->stop();  // twice is harmless
+    auto listener = make_global_listener();
+    std::atomic<int> calls{0};
+    ListenerCallbacks callbacks;
+    callbacks.on_key = [&](const std::string&, bool) {
+        ++calls;
+        listener->stop();
+    };
+    listener->start(callbacks);
+    synth_->key_tap("a");
+    for (int i = 0; i < 250 && calls == 0; ++i) std::this_thread::sleep_for(20ms);
+    synth_->key_tap("b");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(calls, 1) << "no callback after stop, not even the release of the same key";
+
+    listener->start(callbacks);  // a stopped listener starts afresh
+    synth_->key_tap("c");
+    for (int i = 0; i < 250 && calls == 1; ++i) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(Win32RoundTrip, FacilityPauseGoesThroughTheClock) {
