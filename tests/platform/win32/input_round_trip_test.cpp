@@ -188,8 +188,9 @@ TEST_F(Win32RoundTrip, MovesOverADurationEndOnTheTarget) {
         std::lock_guard lock(mutex_);
         moves_.clear();
     }
+    // (The pointer's own position is checked with a keyboard-only listener, in the fail-safe
+    // test: under wine it springs back while a mouse hook of this process is installed.)
     synth_->move_to(Point{700, 500}, 0.1);
-    EXPECT_EQ(synth_->pointer_position(), (Point{700, 500}));
     std::this_thread::sleep_for(200ms);
     std::lock_guard lock(mutex_);
     ASSERT_GE(moves_.size(), 5u) << "a move with a duration goes in steps";
