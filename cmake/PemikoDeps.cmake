@@ -30,7 +30,7 @@ else()
   find_package(OpenSSL REQUIRED COMPONENTS Crypto)
   find_package(CURL REQUIRED)
   find_package(LibXml2 REQUIRED)
-  pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi)
+  pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi xkbcommon xcb xcb-record)
 endif()
 
 # Spreadsheet readers are optional: the Windows builds here have neither library.

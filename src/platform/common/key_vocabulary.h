@@ -11,14 +11,68 @@
 namespace pemiko {
 
 enum class NamedKey {
-    Backspace, Tab, Enter, Esc, Space, Delete, Insert, Home, End, PageUp, PageDown,
-    Left, Right, Up, Down,
-    ShiftL, ShiftR, CtrlL, CtrlR, AltL, AltR, AltGr, SuperL, SuperR,
-    CapsLock, NumLock, ScrollLock, PrintScreen, Pause, Menu,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    F13, F14, F15, F16, F17, F18, F19, F20, F21, F22, F23, F24,
-    MediaPlayPause, MediaNext, MediaPrevious, MediaVolumeMute, MediaVolumeDown, MediaVolumeUp,
-    BrowserBack, BrowserForward,
+    Backspace,
+    Tab,
+    Enter,
+    Esc,
+    Space,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Left,
+    Right,
+    Up,
+    Down,
+    ShiftL,
+    ShiftR,
+    CtrlL,
+    CtrlR,
+    AltL,
+    AltR,
+    AltGr,
+    SuperL,
+    SuperR,
+    CapsLock,
+    NumLock,
+    ScrollLock,
+    PrintScreen,
+    Pause,
+    Menu,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    F13,
+    F14,
+    F15,
+    F16,
+    F17,
+    F18,
+    F19,
+    F20,
+    F21,
+    F22,
+    F23,
+    F24,
+    MediaPlayPause,
+    MediaNext,
+    MediaPrevious,
+    MediaVolumeMute,
+    MediaVolumeDown,
+    MediaVolumeUp,
+    BrowserBack,
+    BrowserForward,
 };
 
 // A key name as workflows write it: the lower-case names of the key tables ("backspace",
@@ -39,8 +93,8 @@ inline constexpr int kVkNumpad0 = 96;  // the digits are 96..105
 inline constexpr int kVkDecimal = 110;
 
 // Key text forms of the listener.
-std::string key_text_form(NamedKey key);    // "Key.space"; "<166>" for keys without a name
-std::string key_text_form(char32_t ch);     // "'a'", "'\\\\'", "\"'\"", "'\\x01'"
+std::string key_text_form(NamedKey key);        // "Key.space"; "<166>" for keys without a name
+std::string key_text_form(char32_t ch);         // "'a'", "'\\\\'", "\"'\"", "'\\x01'"
 std::string key_text_form_virtual_key(int vk);  // "<96>"
 
 // UTF-8 encoding and decoding. Malformed input decodes to U+FFFD per bad byte.
