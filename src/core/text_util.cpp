@@ -194,8 +194,7 @@ bool is_single_letter(std::string_view s) {
     char32_t cp = 0;
     if (s.empty() || decode_utf8(s, 0, cp) != s.size()) return false;
     if (cp < 0x80) return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
-    const auto* f = unicode_ctype();
-    return f && f->is(std::ctype_base::alpha, static_cast<wchar_t>(cp));
+    return is_letter(cp);
 }
 
 std::string_view first_characters(std::string_view s, size_t count) {

@@ -31,4 +31,9 @@ char32_t upper_case_of(char32_t cp) {
     return f ? static_cast<char32_t>(f->toupper(static_cast<wchar_t>(cp))) : cp;
 }
 
+bool is_letter(char32_t cp) {
+    const auto* f = unicode_ctype();
+    return f && f->is(std::ctype_base::alpha, static_cast<wchar_t>(cp));
+}
+
 }  // namespace pemiko

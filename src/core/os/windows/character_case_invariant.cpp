@@ -24,4 +24,13 @@ char32_t map_case(char32_t cp, DWORD flags) {
 char32_t lower_case_of(char32_t cp) { return map_case(cp, LCMAP_LOWERCASE); }
 char32_t upper_case_of(char32_t cp) { return map_case(cp, LCMAP_UPPERCASE); }
 
+bool is_letter(char32_t cp) {
+    const std::u16string units = utf16_units(cp);
+    WORD types[2] = {};
+    if (!GetStringTypeW(CT_CTYPE1, reinterpret_cast<const wchar_t*>(units.data()),
+                        static_cast<int>(units.size()), types))
+        return false;
+    return (types[0] & C1_ALPHA) != 0;
+}
+
 }  // namespace pemiko
