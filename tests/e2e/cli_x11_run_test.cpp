@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "cli_process.h"
-#include "platform/x11_text_field.h"
+#include "platform/x11/x11_text_field.h"
 
 // clang-format off
 // Xlib's macros clash with GoogleTest's names: include it last.
