@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "core/software_info.h"
 #include "gui/desktop_helpers.h"

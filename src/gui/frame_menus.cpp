@@ -112,7 +112,7 @@ void on_open(wxFrame* window) {
     const std::string path =
         (std::filesystem::u8path(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
          std::filesystem::u8path(dialog.GetFilename().ToStdString(wxConvUTF8)))
-            .u8string();
+            .string();
     if (!is_workflow_file_name(path)) {
         wxMessageDialog refusal(window,
                                 wxString::FromUTF8("'" + path + "' is not a Pemiko workflow.\n\n"

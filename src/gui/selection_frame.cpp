@@ -9,6 +9,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "core/line_language.h"
 #include "core/text_util.h"
 #include "gui/frame_menus.h"
 #include "gui/images.h"
@@ -130,7 +131,7 @@ void SelectionFrame::on_ok() {
                             wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
                             "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
     if (confirm.ShowModal() != wxID_YES) return;
-    launch_workflow(this, (fs::u8path(workflow_directory) / fs::u8path(name + ".txt")).u8string());
+    launch_workflow(this, (fs::u8path(workflow_directory) / fs::u8path(name + ".txt")).string());
 }
 
 void SelectionFrame::update_recent_workflows() {

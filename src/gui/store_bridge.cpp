@@ -26,16 +26,16 @@ namespace {
 
 std::string read_whole_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("The file '" + path.u8string() + "' could not be opened for reading.");
+    if (!in) throw std::runtime_error("The file '" + path.string() + "' could not be opened for reading.");
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void write_whole_file(const fs::path& path, const std::string& bytes) {
-    const fs::path temp = path.parent_path() / fs::u8path("." + path.filename().u8string() + ".tmp");
+    const fs::path temp = path.parent_path() / fs::u8path("." + path.filename().string() + ".tmp");
     auto fail = [&](const std::string& what) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        throw std::runtime_error("The file '" + path.u8string() + "' could not be saved (" + what +
+        throw std::runtime_error("The file '" + path.string() + "' could not be saved (" + what +
                                  "). Its previous content is unchanged; check the folder's permissions and "
                                  "free space, then try again.");
     };

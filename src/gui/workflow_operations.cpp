@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
+#include "core/line_language.h"
 #include "core/text_util.h"
 #include "gui/char_validator.h"
 #include "gui/editor_seam.h"
@@ -150,19 +151,19 @@ bool save_to_file(WorkflowEditor& editor) {
         if (auto problem = workflow_name_problem(editor.workflow_name)) {
             refusal = *problem;
         } else if (fs::exists(new_path, ec)) {
-            refusal = "A file named '" + new_path.filename().u8string() + "' already exists in that folder.";
+            refusal = "A file named '" + new_path.filename().string() + "' already exists in that folder.";
         } else {
             fs::rename(old_path, new_path, ec);
             if (ec) refusal = ec.message() + ".";
         }
         if (!refusal.empty()) {
             show_problem(&editor, "Workflow Not Renamed",
-                         "The workflow was saved as '" + old_path.u8string() + "' but could not be renamed to \"" +
+                         "The workflow was saved as '" + old_path.string() + "' but could not be renamed to \"" +
                              editor.workflow_name + "\": " + refusal +
                              "\nClick the workflow's name to choose another name, then save again.");
             return false;
         }
-        selection.workflow_path_name = new_path.u8string();
+        selection.workflow_path_name = new_path.string();
         selection.workflow_name = editor.workflow_name;
         selection.recent_workflows = eliminate_duplicates(selection.recent_workflows);
         remove_from_recent(selection, path);
@@ -200,7 +201,7 @@ void delete_workflow(WorkflowEditor& editor) {
     if (fs::exists(path, ec)) {
         if (!fs::remove(path, ec) || ec) {
             show_problem(&editor, "Workflow Not Deleted",
-                         "'" + path.u8string() + "' could not be deleted: " + ec.message() +
+                         "'" + path.string() + "' could not be deleted: " + ec.message() +
                              ".\nCheck that no other program holds it open, then try again.");
             return;
         }
