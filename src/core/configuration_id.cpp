@@ -52,16 +52,21 @@ int configuration_id_of(std::string_view identity) {
     return static_cast<int>(std::trunc(std::log(value) / std::log(1.01)));
 }
 
-SystemParameters system_parameters_from(const std::vector<DisplayRect>& displays, std::uint64_t hardware_address) {
+SystemParameters system_parameters_from(const std::vector<DisplayRect>& displays,
+                                        std::uint64_t hardware_address) {
     SystemParameters parameters;
     if (!displays.empty()) {
-        parameters.x_range = {displays.front().x, static_cast<long long>(displays.front().x) + displays.front().width};
-        parameters.y_range = {displays.front().y, static_cast<long long>(displays.front().y) + displays.front().height};
+        parameters.x_range = {displays.front().x,
+                              static_cast<long long>(displays.front().x) + displays.front().width};
+        parameters.y_range = {displays.front().y,
+                              static_cast<long long>(displays.front().y) + displays.front().height};
         for (const auto& d : displays) {
             parameters.x_range.low = std::min<long long>(parameters.x_range.low, d.x);
-            parameters.x_range.high = std::max<long long>(parameters.x_range.high, static_cast<long long>(d.x) + d.width);
+            parameters.x_range.high =
+                std::max<long long>(parameters.x_range.high, static_cast<long long>(d.x) + d.width);
             parameters.y_range.low = std::min<long long>(parameters.y_range.low, d.y);
-            parameters.y_range.high = std::max<long long>(parameters.y_range.high, static_cast<long long>(d.y) + d.height);
+            parameters.y_range.high =
+                std::max<long long>(parameters.y_range.high, static_cast<long long>(d.y) + d.height);
         }
     }
     parameters.configuration_id = configuration_id_of(identity_text(displays, hardware_address));

@@ -34,7 +34,8 @@ int configuration_id_of(std::string_view identity);
 
 // Displays in the platform's enumeration order and the 48-bit hardware address. Without any
 // display both ranges are (0, 0); the ID is then taken from the address alone.
-SystemParameters system_parameters_from(const std::vector<DisplayRect>& displays, std::uint64_t hardware_address);
+SystemParameters system_parameters_from(const std::vector<DisplayRect>& displays,
+                                        std::uint64_t hardware_address);
 
 // The same, computed afresh from the machine.
 SystemParameters get_system_parameters(SystemInfo& system);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace pemiko {
@@ -15,18 +14,22 @@ std::pair<char32_t, size_t> decode_at(std::string_view s, size_t i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char b0 = byte(i);
     if (b0 < 0x80) return {b0, 1};
-    size_t len = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        return {0xFFFD, 1};
-    }
+    // Lead byte pattern, sequence length, payload bits and the smallest code point of that length.
+    struct Lead {
+        unsigned char mask, pattern;
+        size_t len;
+        unsigned char payload;
+        char32_t min;
+    };
+    static constexpr Lead kLeads[] = {
+        {0xE0, 0xC0, 2, 0x1F, 0x80}, {0xF0, 0xE0, 3, 0x0F, 0x800}, {0xF8, 0xF0, 4, 0x07, 0x10000}};
+    const Lead* lead = nullptr;
+    for (const auto& l : kLeads)
+        if ((b0 & l.mask) == l.pattern) lead = &l;
+    if (!lead) return {0xFFFD, 1};
+    const size_t len = lead->len;
+    const char32_t min = lead->min;
+    char32_t cp = b0 & lead->payload;
     if (i + len > s.size()) return {0xFFFD, 1};
     for (size_t k = 1; k < len; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
@@ -37,9 +40,9 @@ std::pair<char32_t, size_t> decode_at(std::string_view s, size_t i) {
 }
 
 void append_u_escape(std::string& out, unsigned unit) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "\\u%04x", unit);
-    out += buf;
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
 }
 
 }  // namespace
@@ -50,14 +53,29 @@ std::string json_string_literal(std::string_view utf8) {
         const auto [cp, len] = decode_at(utf8, i);
         i += len;
         switch (cp) {
-            case '"': out += "\\\""; continue;
-            case '\\': out += "\\\\"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\t': out += "\\t"; continue;
-            case '\b': out += "\\b"; continue;
-            case '\f': out += "\\f"; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            case '\b':
+                out += "\\b";
+                continue;
+            case '\f':
+                out += "\\f";
+                continue;
+            default:
+                break;
         }
         if (cp < 0x20 || cp > 0x7E) {
             if (cp < 0x10000) {

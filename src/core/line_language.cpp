@@ -238,6 +238,8 @@ bool is_block_header(std::string_view line) {
 
 long block_end_index(const std::vector<std::string>& lines, long start) {
     if (start < 0 || static_cast<size_t>(start) >= lines.size()) return -1;
+    // A closing line would drive the count below zero and "match" a later header.
+    if (!is_block_header(lines[static_cast<size_t>(start)])) return start;
     long depth = 0;
     for (size_t i = static_cast<size_t>(start); i < lines.size(); ++i) {
         if (is_closing_line(lines[i]))
@@ -278,10 +280,17 @@ std::string with_bracket_content(std::string_view line, std::string_view content
     const size_t close = line.rfind(']');
     if (open != std::string_view::npos && close != std::string_view::npos && close > open)
         return std::string(line.substr(0, open + 1)) + std::string(content) + std::string(line.substr(close));
+    // No pair: the new brackets must become the line's first "[" and last "]", so they go after
+    // every "]" and before every "[" already there; in front of the last "{" when it lies there.
     const std::string bracketed = "[" + std::string(content) + "]";
+    const size_t lo = close == std::string_view::npos ? 0 : close + 1;
+    const size_t hi = open == std::string_view::npos ? line.size() : open;
     const size_t brace = line.rfind('{');
-    if (brace == std::string_view::npos) return trim_right(line) + " " + bracketed;
-    return std::string(line.substr(0, brace)) + bracketed + " " + std::string(line.substr(brace));
+    if (brace != std::string_view::npos && brace >= lo && brace <= hi)
+        return std::string(line.substr(0, brace)) + bracketed + " " + std::string(line.substr(brace));
+    if (hi < line.size())
+        return std::string(line.substr(0, hi)) + bracketed + " " + std::string(line.substr(hi));
+    return trim_right(line) + " " + bracketed;
 }
 
 }  // namespace pemiko

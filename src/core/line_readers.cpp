@@ -43,16 +43,26 @@ struct KeyLookup {
 };
 
 KeyLookup look_up_key(std::string_view name) {
-    const SoftwareInfo& info = SoftwareInfo::instance();
-    const std::string lower = to_lower(name);
-    const std::pair<const std::vector<std::string>*, EditorKind> tables[] = {
-        {&info.special_keys, EditorKind::SpecialKey},
-        {&info.function_keys, EditorKind::FunctionKey},
-        {&info.media_keys, EditorKind::MediaKey},
+    struct Entry {
+        std::string lower;
+        KeyLookup found;
     };
-    for (const auto& [table, kind] : tables)
-        for (const auto& entry : *table)
-            if (to_lower(entry) == lower) return {kind, entry};
+    // Lower-cased once: lines are read far more often than the tables change (never).
+    static const std::vector<Entry> entries = [] {
+        const SoftwareInfo& info = SoftwareInfo::instance();
+        std::vector<Entry> all;
+        const std::pair<const std::vector<std::string>*, EditorKind> tables[] = {
+            {&info.special_keys, EditorKind::SpecialKey},
+            {&info.function_keys, EditorKind::FunctionKey},
+            {&info.media_keys, EditorKind::MediaKey},
+        };
+        for (const auto& [table, kind] : tables)
+            for (const auto& entry : *table) all.push_back({to_lower(entry), {kind, entry}});
+        return all;
+    }();
+    const std::string lower = to_lower(name);
+    for (const auto& entry : entries)
+        if (entry.lower == lower) return entry.found;
     return {};
 }
 
@@ -63,9 +73,13 @@ EditorKind key_kind_of(std::string_view key_name) { return look_up_key(key_name)
 namespace {
 
 int editor_loop_behavior_index(std::string_view lower) {
-    const auto& behaviors = loop_behaviors();
-    for (size_t i = 0; i < behaviors.size(); ++i)
-        if (contains(lower, to_lower(behaviors[i]))) return static_cast<int>(i);
+    static const std::vector<std::string> lowered = [] {
+        std::vector<std::string> out;
+        for (const auto& b : loop_behaviors()) out.push_back(to_lower(b));
+        return out;
+    }();
+    for (size_t i = 0; i < lowered.size(); ++i)
+        if (contains(lower, lowered[i])) return static_cast<int>(i);
     return -1;
 }
 
@@ -292,16 +306,21 @@ EditorKind editor_kind_from_name(std::string_view name) {
     return EditorKind::Unrecognised;
 }
 
-EditorKind editor_kind_of(std::string_view line) {
-    const std::string lower = to_lower(line);
+namespace {
+
+EditorKind editor_kind_of(std::string_view line, std::string_view lower) {
     const EditorKind kind = editor_test(line, lower);
     return editor_accepts(kind, line, lower) ? kind : EditorKind::Unrecognised;
 }
 
+}  // namespace
+
+EditorKind editor_kind_of(std::string_view line) { return editor_kind_of(line, to_lower(line)); }
+
 EditorLine editor_read(std::string_view line) {
     EditorLine r;
     const std::string lower = to_lower(line);
-    r.kind = editor_kind_of(line);
+    r.kind = editor_kind_of(line, lower);
     switch (r.kind) {
         case EditorKind::MouseButton: {
             r.mouse_button = contains(lower, "left") ? "Left" : "Right";

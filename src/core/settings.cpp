@@ -166,11 +166,13 @@ std::optional<long long> integer_from_text(const std::string& text) {
         negative = digits[0] == '-';
         digits.remove_prefix(1);
     }
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
     unsigned long long magnitude = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (magnitude > static_cast<unsigned long long>(LLONG_MAX)) return std::nullopt;  // beyond every rule anyway
+    if (magnitude > static_cast<unsigned long long>(LLONG_MAX))
+        return std::nullopt;  // beyond every rule anyway
     const auto value = static_cast<long long>(magnitude);
     return negative ? -value : value;
 }
@@ -304,7 +306,8 @@ void write_settings_file(const Settings& settings, const SettingsStore& store) {
         fs::create_directories(store.data_directory, ec);
         if (ec) {
             throw FileError(store.data_directory, "Could not create the data folder '" +
-                                                      store.data_directory.string() + "': " + ec.message() + ".");
+                                                      store.data_directory.string() + "': " + ec.message() +
+                                                      ".");
         }
     }
     write_file_atomically(store.file(), settings_file_text(settings));
@@ -331,7 +334,8 @@ Settings validate_settings(const Json& mapping, const SettingsStore& store) {
         SettingValue value = fallback;
         if (mapping.is_object()) {
             if (const auto it = mapping.find(key); it != mapping.end()) {
-                if (auto converted = convert_setting(*it, fallback); converted && is_acceptable_setting(key, *converted)) {
+                if (auto converted = convert_setting(*it, fallback);
+                    converted && is_acceptable_setting(key, *converted)) {
                     value = std::move(*converted);
                 }
             }

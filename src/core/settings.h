@@ -5,14 +5,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/settings_prompts.h"
 
@@ -29,10 +28,13 @@ inline constexpr std::string_view kRecordPause = "Record pause";
 inline constexpr std::string_view kRecordPauseOverDuration = "Record pause over duration";
 inline constexpr std::string_view kRecordMethod = "Record method";
 inline constexpr std::string_view kExecutePauseBetweenCommands = "Execute pause between commands";
-inline constexpr std::string_view kExecutePauseBetweenCommandsChecked = "Execute pause between commands checked";
+inline constexpr std::string_view kExecutePauseBetweenCommandsChecked =
+    "Execute pause between commands checked";
 inline constexpr std::string_view kExecuteMouseCommandDuration = "Execute mouse command duration";
-inline constexpr std::string_view kExecuteMouseCommandDurationChecked = "Execute mouse command duration checked";
-inline constexpr std::string_view kIntervalBetweenTextCharacterOutputs = "Interval between text character outputs";
+inline constexpr std::string_view kExecuteMouseCommandDurationChecked =
+    "Execute mouse command duration checked";
+inline constexpr std::string_view kIntervalBetweenTextCharacterOutputs =
+    "Interval between text character outputs";
 inline constexpr std::string_view kIntervalBetweenTextCharacterOutputsChecked =
     "Interval between text character outputs checked";
 }  // namespace setting_keys
@@ -49,6 +51,8 @@ inline constexpr std::string_view kCorruptSettingsText =
 inline constexpr std::string_view kChooseFolderTitle = "Choose default save location";
 inline constexpr std::string_view kChooseFolderText =
     "Please select the default directory where Workflow files should be saved.";
+inline constexpr std::string_view kChooseFolderSelectLabel = "Select";
+inline constexpr std::string_view kChooseFolderExitLabel = "Exit";
 
 // Integer, text, real or boolean; the type of a key is the type of its factory default.
 using SettingValue = std::variant<long long, std::string, double, bool>;
@@ -93,7 +97,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& settings_po
 const std::vector<std::string>& setting_possibilities(std::string_view key);  // empty for other keys
 
 // Converts one stored value to the key's type by the store's rules; nothing when it cannot.
-std::optional<SettingValue> convert_setting(const nlohmann::ordered_json& stored, const SettingValue& type_of);
+std::optional<SettingValue> convert_setting(const nlohmann::ordered_json& stored,
+                                            const SettingValue& type_of);
 
 // Where the store keeps its file, and who answers its dialogs.
 struct SettingsStore {

@@ -49,7 +49,8 @@ std::vector<std::string> read_workflow_file(const fs::path& path) {
     return {};
 }
 
-void write_workflow_file(const fs::path& path, long long configuration_id, const std::vector<std::string>& lines) {
+void write_workflow_file(const fs::path& path, long long configuration_id,
+                         const std::vector<std::string>& lines) {
     write_file_atomically(path, workflow_file_text(configuration_id, lines));
 }
 
@@ -114,8 +115,10 @@ std::string workflow_name_problem(std::string_view name) {
         }
         if (static_cast<unsigned char>(c) < 0x20) return "A workflow name cannot contain control characters.";
     }
-    if (name.find_first_not_of('.') == std::string_view::npos) return "A workflow name cannot be made only of dots.";
-    if (is_reserved_device_name(name)) return "\"" + std::string(name) + "\" is reserved by the system; please choose another name.";
+    if (name.find_first_not_of('.') == std::string_view::npos)
+        return "A workflow name cannot be made only of dots.";
+    if (is_reserved_device_name(name))
+        return "\"" + std::string(name) + "\" is reserved by the system; please choose another name.";
     return {};
 }
 

@@ -28,7 +28,8 @@ TEST(AtomicFile, KeepsThePermissionsOfTheReplacedFile) {
     TempFolder folder;
     const auto target = folder / "flow.txt";
     write_bytes(target, "old");
-    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(target,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     write_file_atomically(target, "new");
     EXPECT_EQ(std::filesystem::status(target).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

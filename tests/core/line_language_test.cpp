@@ -207,6 +207,7 @@ TEST(BlockEndIndex, FindsTheMatchingClosingLine) {
     EXPECT_EQ(block_end_index(lines, 0), 4);
     EXPECT_EQ(block_end_index(lines, 1), 3);
     EXPECT_EQ(block_end_index(lines, 2), 2);
+    EXPECT_EQ(block_end_index({"}", "Loop forever {"}, 0), 0);  // a closing line opens nothing
     EXPECT_EQ(block_end_index(lines, 5), -1);
     EXPECT_EQ(block_end_index(lines, -1), -1);
     lines.pop_back();

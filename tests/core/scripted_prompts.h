@@ -29,7 +29,9 @@ public:
         return prompts;
     }
 
-    void show_message(const std::string& title, const std::string& text) override { messages.emplace_back(title, text); }
+    void show_message(const std::string& title, const std::string& text) override {
+        messages.emplace_back(title, text);
+    }
 
     FolderChoice ask_folder_choice(const std::string& title, const std::string& text) override {
         folder_asks.emplace_back(title, text);

@@ -17,7 +17,9 @@ namespace keys = setting_keys;
 std::string file_with_folder(const std::string& folder_literal) {
     return "{\n"
            "    \"Number of recent workflows displayed\": 3,\n"
-           "    \"Workflow folder\": " + folder_literal + ",\n"
+           "    \"Workflow folder\": " +
+           folder_literal +
+           ",\n"
            "    \"Freeze method\": \"Ctrl\",\n"
            "    \"Number of hotkeys\": 3,\n"
            "    \"Large lines number\": 100,\n"
@@ -73,7 +75,8 @@ TEST_F(SettingsStoreTest, MissingFileIsReportedAndRebuiltAfterTheFolderPrompt) {
     const Settings result = import_settings({data.path(), prompts});
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].first, "Missing settings.json file");
-    EXPECT_EQ(prompts.messages[0].second, "The 'settings.json' file could not be located and has been reconstructed.");
+    EXPECT_EQ(prompts.messages[0].second,
+              "The 'settings.json' file could not be located and has been reconstructed.");
     EXPECT_EQ(prompts.folder_asks.size(), 1u);
     EXPECT_EQ(result.text(keys::kWorkflowFolder), flows.path().string());
     EXPECT_EQ(read_bytes(file()), file_with_folder(flows_literal()));
@@ -103,7 +106,8 @@ TEST_F(SettingsStoreTest, UnparseableFilesAreReportedAsCorruptAndRebuilt) {
         const Settings result = import_settings({data.path(), prompts});
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.messages[0].first, "Corrupt settings.json file");
-        EXPECT_EQ(prompts.messages[0].second, "The 'settings.json' file could not be decoded and has been reconstructed.");
+        EXPECT_EQ(prompts.messages[0].second,
+                  "The 'settings.json' file could not be decoded and has been reconstructed.");
         EXPECT_EQ(prompts.folder_asks.size(), 1u);
         EXPECT_EQ(read_bytes(file()), file_with_folder(flows_literal()));
     }

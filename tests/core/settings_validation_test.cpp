@@ -125,7 +125,8 @@ TEST_F(SettingsValidation, ResultIsCompleteAndInTableOrder) {
     mapping[std::string(keys::kWorkflowFolder)] = flows.path().string();
     const Settings result = validate_settings(mapping, store);
     ASSERT_EQ(result.entries().size(), 15u);
-    for (size_t i = 0; i < 15; ++i) EXPECT_EQ(result.entries()[i].first, factory_settings().entries()[i].first);
+    for (size_t i = 0; i < 15; ++i)
+        EXPECT_EQ(result.entries()[i].first, factory_settings().entries()[i].first);
     EXPECT_EQ(result.text(keys::kRecordMethod), "Overwrite");
     EXPECT_FALSE(result.contains("Unknown key"));
 }
@@ -141,17 +142,20 @@ TEST_F(SettingsValidation, FolderIsKeptAsItIsWhenItExists) {
 TEST_F(SettingsValidation, AFolderThatIsNotThereAsksForOne) {
     test_support::write_bytes(flows / "file.txt", "x");
     const Json unusable[] = {
-        Json(""), Json((flows / "gone").string()), Json((flows / "file.txt").string()), Json(17), Json(nullptr),
+        Json(""),      Json((flows / "gone").string()), Json((flows / "file.txt").string()), Json(17),
+        Json(nullptr),
     };
     for (const auto& folder : unusable) {
         SCOPED_TRACE(folder.dump());
         ScriptedPrompts asking = ScriptedPrompts::selecting(flows.path().string());
         const SettingsStore asking_store{data.path(), asking};
-        const Settings result = validate_settings(Json{{std::string(keys::kWorkflowFolder), folder}}, asking_store);
+        const Settings result =
+            validate_settings(Json{{std::string(keys::kWorkflowFolder), folder}}, asking_store);
         EXPECT_EQ(result.text(keys::kWorkflowFolder), flows.path().string());
         ASSERT_EQ(asking.folder_asks.size(), 1u);
         EXPECT_EQ(asking.folder_asks[0].first, "Choose default save location");
-        EXPECT_EQ(asking.folder_asks[0].second, "Please select the default directory where Workflow files should be saved.");
+        EXPECT_EQ(asking.folder_asks[0].second,
+                  "Please select the default directory where Workflow files should be saved.");
         EXPECT_TRUE(asking.messages.empty());
     }
 }

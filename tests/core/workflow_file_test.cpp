@@ -42,8 +42,12 @@ TEST(WorkflowFile, WritesHeaderAndCrLfAfterEveryLine) {
 TEST(WorkflowFile, BytesSurviveAReadAndASaveUnchanged) {
     TempFolder folder;
     const auto path = folder / "Bytes.txt";
-    const Lines lines = {"Type:caf\xc3\xa9", "Type:\xff\xfe broken \xc3", std::string("Type:nul\0inside", 15), "",
-                         "Type:\xe2\x82", "  indented\t"};
+    const Lines lines = {"Type:caf\xc3\xa9",
+                         "Type:\xff\xfe broken \xc3",
+                         std::string("Type:nul\0inside", 15),
+                         "",
+                         "Type:\xe2\x82",
+                         "  indented\t"};
     write_workflow_file(path, 17757, lines);
     const auto content = split_header(read_workflow_file(path));
     EXPECT_EQ(content.hardware_id, 17757);
@@ -111,20 +115,23 @@ TEST(WorkflowFile, TypedNamesAreCapitalised) {
 }
 
 TEST(WorkflowFile, NamesThatCouldLeaveTheFolderAreRefused) {
-    const std::string good[] = {"My report", "a..b", "Report.v2", "Console", "Com10", "Lpt0", "\xc3\x89t\xc3\xa9"};
+    const std::string good[] = {"My report", "a..b", "Report.v2",        "Console",
+                                "Com10",     "Lpt0", "\xc3\x89t\xc3\xa9"};
     for (const auto& name : good) EXPECT_TRUE(is_valid_workflow_name(name)) << name;
-    const std::string bad[] = {"", "   ", "..", ".", "...", "../up", "sub/dir", "sub\\dir", "C:name", "a*", "a?",
-                               "a\"b", "<a", "a>", "a|b", "tab\tname", "CON", "con", "Nul.backup", "com1", "LPT9",
-                               "Aux "};
+    const std::string bad[] = {"",       "   ", "..",         ".",    "...",  "../up", "sub/dir", "sub\\dir",
+                               "C:name", "a*",  "a?",         "a\"b", "<a",   "a>",    "a|b",     "tab\tname",
+                               "CON",    "con", "Nul.backup", "com1", "LPT9", "Aux "};
     for (const auto& name : bad) {
         const auto problem = workflow_name_problem(name);
         EXPECT_FALSE(problem.empty()) << name;
     }
-    EXPECT_EQ(workflow_name_problem("a/b"), "A workflow name cannot contain any of the characters \\ / : * ? \" < > |.");
+    EXPECT_EQ(workflow_name_problem("a/b"),
+              "A workflow name cannot contain any of the characters \\ / : * ? \" < > |.");
 }
 
 TEST(WorkflowFile, PathInTheWorkflowFolder) {
-    EXPECT_EQ(workflow_path_in("/home/tomas/flows", "My report"), std::filesystem::path("/home/tomas/flows/My report.txt"));
+    EXPECT_EQ(workflow_path_in("/home/tomas/flows", "My report"),
+              std::filesystem::path("/home/tomas/flows/My report.txt"));
 }
 
 }  // namespace
