@@ -16,6 +16,7 @@
 #include "core/line_language.h"
 #include "core/settings.h"
 #include "gui/editor/editor_images.h"
+#include "core/software_info.h"
 #include "gui/editor_seam.h"
 
 class wxBitmapButton;
