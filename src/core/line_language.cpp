@@ -166,6 +166,11 @@ std::vector<std::string> variable_names_in(std::string_view text) {
     return names;
 }
 
+std::string first_variable_name_in(std::string_view text) {
+    const auto span = find_between(text, "{{~", "~}}");
+    return span ? std::string(text.substr(span->begin, span->end - span->begin)) : std::string();
+}
+
 std::string assignment_variable_value_in(std::string_view line) {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return {};
@@ -220,6 +225,11 @@ std::string first_word(std::string_view line) {
     const std::string trimmed = trim(line);
     const size_t blank = trimmed.find_first_of(" \t\n\r\f\v");
     return to_lower(std::string_view(trimmed).substr(0, blank));
+}
+
+std::string field_of(std::string_view line, size_t index) {
+    const auto fields = split(trim(line), " ");
+    return index < fields.size() ? fields[index] : std::string();
 }
 
 bool is_comment_line(std::string_view line) {

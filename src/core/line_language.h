@@ -27,6 +27,8 @@ struct Coords {
 Coords coords_of(std::string_view line);
 double float_in(std::string_view text);
 std::vector<std::string> variable_names_in(std::string_view text);
+// The first of variable_names_in(), "" when there is none.
+std::string first_variable_name_in(std::string_view text);
 std::string assignment_variable_value_in(std::string_view line);
 std::string conditional_operation_in(std::string_view line, const std::vector<std::string>& operations);
 std::string conditional_comparison_in(std::string_view line);
@@ -73,6 +75,9 @@ std::vector<T> eliminate_duplicates(const std::vector<T>& items) {
 
 // Trimmed, up to the first blank, lower-cased.
 std::string first_word(std::string_view line);
+// Field `index` (0 = the first word as written) of the line with its outer blanks trimmed, split
+// at single blanks; "" past the last field.
+std::string field_of(std::string_view line, size_t index);
 bool is_comment_line(std::string_view line);
 bool is_closing_line(std::string_view line);
 // A non-comment line whose first word's first six characters hold "if" or "loop" and that

@@ -31,12 +31,6 @@ std::string without_blanks(std::string_view s) {
     return out;
 }
 
-// The second field of the line once its outer blanks are trimmed, fields split at single blanks.
-std::string second_field(std::string_view line) {
-    const auto fields = split(trim(line), " ");
-    return fields.size() > 1 ? fields[1] : std::string();
-}
-
 struct KeyLookup {
     EditorKind kind = EditorKind::Unrecognised;
     std::string entry;
@@ -93,7 +87,7 @@ EditorKind editor_test(std::string_view line, std::string_view lower) {
     if (contains(word, "type:")) return EditorKind::Type;
     if (contains(word, "wait")) return EditorKind::Wait;
     if (contains(word, "hotkey")) return EditorKind::Hotkey;
-    if (contains(word, "key")) return look_up_key(second_field(lower)).kind;
+    if (contains(word, "key")) return look_up_key(field_of(lower, 1)).kind;
     if (contains(word, "mouse") && contains(word, "move")) return EditorKind::MouseMove;
     if (contains(lower, "double") && contains(lower, "click")) return EditorKind::DoubleClick;
     if (contains(lower, "triple") && contains(lower, "click")) return EditorKind::TripleClick;
@@ -122,11 +116,6 @@ bool editor_accepts(EditorKind kind, std::string_view line, std::string_view low
         default:
             return true;
     }
-}
-
-std::string first_variable_name(std::string_view line) {
-    auto names = variable_names_in(line);
-    return names.empty() ? std::string() : std::move(names.front());
 }
 
 void read_loop_data(std::string_view line, bool multiple, bool list, bool table, long long& count,
@@ -233,7 +222,7 @@ EngineLine engine_read(std::string_view line) {
             break;
         case EngineKind::Assign:
         case EngineKind::Conditional:
-            r.variable = first_variable_name(line);
+            r.variable = first_variable_name_in(line);
             break;
         case EngineKind::Loop: {
             const std::string_view head = first_characters(lower, 40);
@@ -346,7 +335,7 @@ EditorLine editor_read(std::string_view line) {
         case EditorKind::SpecialKey:
         case EditorKind::FunctionKey:
         case EditorKind::MediaKey:
-            r.key_name = second_field(line);
+            r.key_name = field_of(line, 1);
             r.key_entry = look_up_key(r.key_name).entry;
             r.action = capitalise(kKeyActionWords[first_occurring(lower, kKeyActionWords)]);
             break;
@@ -355,11 +344,11 @@ EditorLine editor_read(std::string_view line) {
                 r.hotkey_names.push_back(without_blanks(capitalise(piece)));
             break;
         case EditorKind::Assign:
-            r.variable = first_variable_name(line);
+            r.variable = first_variable_name_in(line);
             r.value = with_line_breaks(assignment_variable_value_in(line));
             break;
         case EditorKind::Conditional:
-            r.variable = first_variable_name(line);
+            r.variable = first_variable_name_in(line);
             r.operation = conditional_operation_in(line, conditional_operations());
             r.comparison = with_line_breaks(conditional_comparison_as_written(line));
             break;

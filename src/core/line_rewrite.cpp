@@ -18,17 +18,6 @@ bool is_block_kind(EditorKind kind) { return kind == EditorKind::Conditional || 
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// A field of the line once its outer blanks are trimmed, fields split at single blanks.
-std::string field(std::string_view line, size_t index) {
-    const auto fields = split(trim(line), " ");
-    return index < fields.size() ? fields[index] : std::string();
-}
-
-std::string first_variable_name(std::string_view line) {
-    auto names = variable_names_in(line);
-    return names.empty() ? std::string() : std::move(names.front());
-}
-
 std::string conditional_line(std::string_view name, std::string_view operation, std::string_view comparison) {
     return "If {{~" + std::string(name) + "~}} " + std::string(operation) + " ~" + std::string(comparison) +
            "~ {";
@@ -84,7 +73,7 @@ EditorKind kind_before_change(std::string_view line) {
     if (contains(word, "type:")) return EditorKind::Type;
     if (contains(word, "wait")) return EditorKind::Wait;
     if (contains(word, "hotkey")) return EditorKind::Hotkey;
-    if (contains(word, "key")) return key_kind_of(field(lower, 1));
+    if (contains(word, "key")) return key_kind_of(field_of(lower, 1));
     if (contains(word, "mouse") && contains(word, "move")) return EditorKind::MouseMove;
     if (contains(word, "double") && contains(word, "click")) return EditorKind::DoubleClick;
     if (contains(word, "triple") && contains(word, "click")) return EditorKind::TripleClick;
@@ -274,11 +263,11 @@ std::string type_text_line(std::string_view text) { return "Type:" + with_line_b
 std::string comment_line(std::string_view text) { return "#" + with_line_break_marks(text); }
 
 std::string key_picked(std::string_view line, std::string_view key) {
-    return replace_all(line, field(line, 1), key);
+    return replace_all(line, field_of(line, 1), key);
 }
 
 std::string key_action_picked(std::string_view line, std::string_view action) {
-    return replace_all(line, field(line, 2), action);
+    return replace_all(line, field_of(line, 2), action);
 }
 
 std::string hotkey_line(const std::vector<std::string>& picked) {
@@ -294,7 +283,7 @@ std::string assign_name_typed(std::string_view line, std::string_view name) {
 }
 
 std::string assign_value_typed(std::string_view line, std::string_view value) {
-    return assign_line(first_variable_name(line), with_line_break_marks(value));
+    return assign_line(first_variable_name_in(line), with_line_break_marks(value));
 }
 
 std::string conditional_name_typed(std::string_view line, std::string_view name) {
@@ -303,11 +292,11 @@ std::string conditional_name_typed(std::string_view line, std::string_view name)
 }
 
 std::string conditional_operation_picked(std::string_view line, std::string_view operation) {
-    return conditional_line(first_variable_name(line), operation, conditional_comparison_as_written(line));
+    return conditional_line(first_variable_name_in(line), operation, conditional_comparison_as_written(line));
 }
 
 std::string conditional_comparison_typed(std::string_view line, std::string_view comparison) {
-    return conditional_line(first_variable_name(line),
+    return conditional_line(first_variable_name_in(line),
                             conditional_operation_in(line, conditional_operations()),
                             with_line_break_marks(comparison));
 }

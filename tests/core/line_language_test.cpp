@@ -73,6 +73,8 @@ TEST(VariableNamesIn, ListsEveryReferenceLeftToRight) {
     EXPECT_EQ(variable_names_in("{{{~a~}}"), (V{"a"}));
     EXPECT_EQ(variable_names_in("{{~a\n{{~b~}}"), (V{"b"}));
     EXPECT_EQ(variable_names_in("{{~loop.table.Name~}}"), (V{"loop.table.Name"}));
+    EXPECT_EQ(first_variable_name_in("If {{~a\n{{~b~}} {{~c~}}"), "b");
+    EXPECT_EQ(first_variable_name_in("Assign x=1"), "");
 }
 
 TEST(AssignmentValueIn, TakesEverythingAfterTheFirstEquals) {
@@ -176,6 +178,9 @@ TEST(LineShape, FirstWordCommentsClosingLinesAndHeaders) {
     EXPECT_EQ(first_word("  Left-mouse click at (1, 2)"), "left-mouse");
     EXPECT_EQ(first_word("\tÜBER alles"), "über");
     EXPECT_EQ(first_word("   "), "");
+    EXPECT_EQ(field_of("  Key Page Up Tap ", 1), "Page");
+    EXPECT_EQ(field_of("Key  Enter Tap", 1), "");  // single blanks separate fields
+    EXPECT_EQ(field_of("Key Enter", 2), "");
 
     const struct {
         const char* line;
