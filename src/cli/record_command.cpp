@@ -33,24 +33,23 @@ private:
     const RecordOptions options_;
 };
 
+// std::signal rather than sigaction: the same code serves Windows, where Ctrl+C raises SIGINT.
 class InterruptGuard {
 public:
     InterruptGuard() {
         g_interrupted = 0;
-        struct sigaction sa {};
-        sa.sa_handler = on_interrupt;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGINT, &sa, &previous_);
-        sigaction(SIGTERM, &sa, &previous_term_);
+        previous_ = std::signal(SIGINT, on_interrupt);
+        previous_term_ = std::signal(SIGTERM, on_interrupt);
     }
     ~InterruptGuard() {
-        sigaction(SIGINT, &previous_, nullptr);
-        sigaction(SIGTERM, &previous_term_, nullptr);
+        std::signal(SIGINT, previous_);
+        std::signal(SIGTERM, previous_term_);
     }
 
 private:
-    struct sigaction previous_ {};
-    struct sigaction previous_term_ {};
+    using Handler = void (*)(int);
+    Handler previous_;
+    Handler previous_term_;
 };
 
 }  // namespace
