@@ -13,6 +13,19 @@ else()
 endif()
 
 pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
+# The spreadsheet model (with ixion) holds the cells of an imported workbook. Its .pc file names an
+# include folder that the Debian package does not ship, so only the folders that exist are used.
+pkg_search_module(ORCUS_MODEL liborcus-spreadsheet-model-0.17 liborcus-spreadsheet-model-0.18
+  liborcus-spreadsheet-model-0.16)
+if(ORCUS_MODEL_FOUND)
+  add_library(pemiko_orcus_model INTERFACE)
+  foreach(dir IN LISTS ORCUS_MODEL_INCLUDE_DIRS)
+    if(EXISTS ${dir})
+      target_include_directories(pemiko_orcus_model SYSTEM INTERFACE ${dir})
+    endif()
+  endforeach()
+  target_link_libraries(pemiko_orcus_model INTERFACE ${ORCUS_MODEL_LINK_LIBRARIES})
+endif()
 pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
 
 if(PEMIKO_TESTS)
