@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/combobox.h>

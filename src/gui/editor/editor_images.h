@@ -26,9 +26,9 @@ struct EditorButtonImages {
     ButtonImage back_btn;
 };
 
-inline constexpr wxSize kMoveButtonSize{15, 9};   // 3 x (5, 3)
-inline constexpr wxSize kDeleteButtonSize{10, 10};  // 0.7 x 15, cut
-inline constexpr wxSize kBackButtonSize{18, 18};    // 1.2 x 15, cut
+inline const wxSize kMoveButtonSize{15, 9};   // 3 x (5, 3)
+inline const wxSize kDeleteButtonSize{10, 10};  // 0.7 x 15, cut
+inline const wxSize kBackButtonSize{18, 18};    // 1.2 x 15, cut
 
 // The picture with pure black replaced by `colour` (nothing replaced when `colour` is black), scaled
 // with high quality, then mirrored top to bottom when asked. A missing or unreadable file gives a

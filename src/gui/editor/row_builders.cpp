@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/software_info.h"
 #include "core/line_rewrite.h"
 #include "core/text_util.h"
 #include "gui/char_validator.h"
