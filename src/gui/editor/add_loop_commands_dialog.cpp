@@ -19,9 +19,10 @@
 namespace pemiko {
 
 AddLoopCommandsDialog::AddLoopCommandsDialog(wxWindow* editor, const std::string& workflow_name,
-                                             const std::string& icon_path, const std::vector<std::string>& choices)
-    : wxDialog(editor, wxID_ANY, wxString::FromUTF8("Add Loop Commands - " + workflow_name), wxDefaultPosition,
-               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+                                             const std::string& icon_path,
+                                             const std::vector<std::string>& choices)
+    : wxDialog(editor, wxID_ANY, wxString::FromUTF8("Add Loop Commands - " + workflow_name),
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     apply_icon_and_white_background(this, icon_path);
     wxArrayString entries;
     for (const auto& choice : choices) entries.Add(wxString::FromUTF8(choice));
@@ -34,8 +35,9 @@ AddLoopCommandsDialog::AddLoopCommandsDialog(wxWindow* editor, const std::string
     sizer->Add(select_all, 0, wxALL, 10);
     sizer->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(sizer);
-    const wxPoint at = editor->GetPosition() + wxPoint((editor->GetSize().GetWidth() - GetSize().GetWidth()) / 2,
-                                                       (editor->GetSize().GetHeight() - GetSize().GetHeight()) / 2);
+    const wxPoint at =
+        editor->GetPosition() + wxPoint((editor->GetSize().GetWidth() - GetSize().GetWidth()) / 2,
+                                        (editor->GetSize().GetHeight() - GetSize().GetHeight()) / 2);
     SetPosition(at);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The list of a workflow's lines outside a loop, to tick the ones that move into it.
 
+#include <wx/dialog.h>
+
 #include <string>
 #include <vector>
-
-#include <wx/dialog.h>
 
 class wxCheckBox;
 class wxCheckListBox;

@@ -1,13 +1,13 @@
 #include "gui/editor/flow_rows.h"
 
-#include <algorithm>
-
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 #include "core/line_language.h"
 #include "core/line_rewrite.h"
@@ -29,8 +29,9 @@ std::string assigned_variable_help(const std::string& name) { return "   Insert 
 // The bold, right-aligned name box of assignments and conditionals.
 wxTextCtrl* add_name_box(EditFrame& editor, wxBoxSizer* row, const std::string& name, const wxString& status,
                          const std::string& edit_kind, const wxString& widget_name = wxTextCtrlNameStr) {
-    auto* box = new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, wxDefaultSize,
-                               wxTE_RICH | wxTE_RIGHT, CharValidator("variable_name", &editor), widget_name);
+    auto* box =
+        new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, wxDefaultSize,
+                       wxTE_RICH | wxTE_RIGHT, CharValidator("variable_name", &editor), widget_name);
     change_font(box, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
     box->SetMaxLength(15);
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
@@ -70,12 +71,14 @@ void register_flow_rows() {
     register_parameter_edit("conditional_var_name", [](const std::string& line, const std::string& value) {
         return conditional_name_typed(line, value);
     });
-    register_parameter_edit("conditional_comparison_operator", [](const std::string& line, const std::string& value) {
-        return conditional_operation_picked(line, value);
-    });
-    register_parameter_edit("conditional_comparison_value", [](const std::string& line, const std::string& value) {
-        return conditional_comparison_typed(line, value);
-    });
+    register_parameter_edit("conditional_comparison_operator",
+                            [](const std::string& line, const std::string& value) {
+                                return conditional_operation_picked(line, value);
+                            });
+    register_parameter_edit("conditional_comparison_value",
+                            [](const std::string& line, const std::string& value) {
+                                return conditional_comparison_typed(line, value);
+                            });
     register_parameter_edit("loop_multiple_times_number", [](const std::string&, const std::string& value) {
         return multiple_times_count_typed(value);
     });
@@ -99,8 +102,8 @@ bool create_conditional_row(EditFrame& editor, const std::string& line, wxBoxSiz
     auto* word = row_label(editor, row, "If");
     change_font(word, 11);
     row->AddSpacer(8);
-    wxTextCtrl* name = add_name_box(editor, row, read.variable, "Conditional variable name", "conditional_var_name",
-                                    "variable_name_entry");
+    wxTextCtrl* name = add_name_box(editor, row, read.variable, "Conditional variable name",
+                                    "conditional_var_name", "variable_name_entry");
     accept_variables(editor, row, name);
     row->AddSpacer(5);
     add_combobox(editor, row, editor.conditional_operations, read.operation, "Conditional comparator",
@@ -120,7 +123,8 @@ void rename_assigned_variable(EditFrame& editor, const std::string& old_name, co
         editor.duplicate_variables.push_back(new_name);
         return;
     }
-    auto duplicate = std::find(editor.duplicate_variables.begin(), editor.duplicate_variables.end(), old_name);
+    auto duplicate =
+        std::find(editor.duplicate_variables.begin(), editor.duplicate_variables.end(), old_name);
     if (duplicate != editor.duplicate_variables.end() || !items.count(old_name)) {
         if (duplicate != editor.duplicate_variables.end()) editor.duplicate_variables.erase(duplicate);
         add_variable_menu_item(editor, new_name, assigned_variable_help(new_name), VariablePlace::End);

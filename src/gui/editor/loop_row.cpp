@@ -65,9 +65,8 @@ wxButton* add_row_button(EditFrame& editor, wxBoxSizer* row, const wxString& lab
     config_status_and_tooltip(&editor, button, status, wxEmptyString);
     button->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     // The row may be rebuilt by what the button opens: finish the click first.
-    button->Bind(wxEVT_BUTTON, [&editor, on_click = std::move(on_click)](wxCommandEvent&) {
-        editor.CallAfter(on_click);
-    });
+    button->Bind(wxEVT_BUTTON,
+                 [&editor, on_click = std::move(on_click)](wxCommandEvent&) { editor.CallAfter(on_click); });
     row->Add(button, 0, wxALIGN_CENTER_VERTICAL);
     return button;
 }
@@ -75,7 +74,8 @@ wxButton* add_row_button(EditFrame& editor, wxBoxSizer* row, const wxString& lab
 void add_count_label(EditFrame& editor, wxBoxSizer* row, size_t count, const wxString& name) {
     auto* label = new wxStaticText(editor.edit, wxID_ANY, wxString::FromUTF8(iterations_label(count)),
                                    wxDefaultPosition, wxDefaultSize, 0, name);
-    change_font(label, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(100, 100, 100));
+    change_font(label, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
+                wxColour(100, 100, 100));
     row->Add(label, 0, wxALIGN_CENTER_VERTICAL);
 }
 
@@ -119,7 +119,8 @@ void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavio
     editor.no_right_spacer = false;
     const long position = editor.position_of(row);
     const bool existing = position >= 0;
-    if (modification && existing) release_loop_row_variables(editor, editor.lines[static_cast<size_t>(position)]);
+    if (modification && existing)
+        release_loop_row_variables(editor, editor.lines[static_cast<size_t>(position)]);
     remove_widgets_after_behavior_box(row);
 
     // A row already in the editor starts over with the behaviour's default data.
@@ -131,7 +132,8 @@ void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavio
     if (behavior == "Multiple times") {
         add_count_box(editor, row, existing ? 1 : loop_count_in(line));
     } else if (behavior == kListBehavior) {
-        add_row_button(editor, row, "List", "Loop list editor", [&editor, row] { open_loop_list_grid(editor, row); });
+        add_row_button(editor, row, "List", "Loop list editor",
+                       [&editor, row] { open_loop_list_grid(editor, row); });
         row->AddSpacer(10);
         add_count_label(editor, row, list_iteration_count(line), "loop_list_length");
         add_variable_menu_item(editor, "loop.list.var",
