@@ -58,6 +58,15 @@ protected:
         return editor;
     }
 
+    // A full refresh replaces the editor window: the one open now.
+    EditFrame* current_editor() {
+        for (wxWindow* child : selection->GetChildren())
+            if (auto* frame = dynamic_cast<EditFrame*>(child);
+                frame && !frame->IsBeingDeleted() && !wxTheApp->IsScheduledForDestruction(frame))
+                editor = frame;
+        return editor;
+    }
+
     wxBoxSizer* row(size_t position) const { return editor->edit_row_widget_sizers.at(position); }
 
     template <typename T>
