@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/defs.h>
+
 #include <string>
 
 class wxWindow;
@@ -8,8 +10,8 @@ namespace pemiko {
 
 // Answers of the save question: "Save", "Don't Save", and "Cancel" (also the close box and
 // Escape).
-inline constexpr int kSaveChangesSave = 5100;
-inline constexpr int kSaveChangesDontSave = 5101;
+inline constexpr int kSaveChangesSave = wxID_SAVE;
+inline constexpr int kSaveChangesDontSave = wxID_NO;
 
 // "Do you want to save changes to '<name>'?"; returns kSaveChangesSave, kSaveChangesDontSave or
 // wxID_CANCEL.

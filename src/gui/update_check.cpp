@@ -1,12 +1,12 @@
 #include "gui/update_check.h"
 
-#include <charconv>
-
 #include <wx/msgdlg.h>
 
+#include <charconv>
+
 #include "core/text_util.h"
+#include "core/web_addresses.h"
 #include "gui/desktop_helpers.h"
-#include "gui/web_addresses.h"
 
 namespace pemiko {
 
@@ -37,7 +37,8 @@ std::vector<std::string> newer_update_versions(const std::vector<std::string>& a
     std::vector<std::string> newer;
     for (const auto& target : anchor_targets) {
         if (!contains(target, kInstallerPrefix)) continue;
-        const std::string latest = replace_all(replace_all(replace_all(target, kInstallerPrefix, ""), ".exe", ""), "-", ".");
+        const std::string latest =
+            replace_all(replace_all(replace_all(target, kInstallerPrefix, ""), ".exe", ""), "-", ".");
         if (first_number_in(latest) > current) newer.push_back(latest);
     }
     return newer;
@@ -50,7 +51,7 @@ bool offer_update(const std::string& latest_version) {
                            "Pemiko Update Available", wxYES_NO | wxICON_INFORMATION | wxCENTRE);
     dialog.SetYesNoLabels("Download", "Later");
     if (dialog.ShowModal() != wxID_YES) return false;
-    open_web_page(web::kDownload);
+    open_web_page(web::kDownloadPageUrl);
     return true;
 }
 
