@@ -35,8 +35,21 @@ endif()
 
 # Spreadsheet readers are optional: the Windows builds here have neither library.
 if(PKG_CONFIG_FOUND)
-  pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
-  pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
+pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
+# The spreadsheet model (with ixion) holds the cells of an imported workbook. Its .pc file names an
+# include folder that the Debian package does not ship, so only the folders that exist are used.
+pkg_search_module(ORCUS_MODEL liborcus-spreadsheet-model-0.17 liborcus-spreadsheet-model-0.18
+  liborcus-spreadsheet-model-0.16)
+if(ORCUS_MODEL_FOUND)
+  add_library(pemiko_orcus_model INTERFACE)
+  foreach(dir IN LISTS ORCUS_MODEL_INCLUDE_DIRS)
+    if(EXISTS ${dir})
+      target_include_directories(pemiko_orcus_model SYSTEM INTERFACE ${dir})
+    endif()
+  endforeach()
+  target_link_libraries(pemiko_orcus_model INTERFACE ${ORCUS_MODEL_LINK_LIBRARIES})
+endif()
+pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
 endif()
 
 if(PEMIKO_TESTS)

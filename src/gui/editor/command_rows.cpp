@@ -8,6 +8,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "core/software_info.h"
 #include "core/text_util.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/lazy_combo_box.h"

@@ -20,6 +20,7 @@
 #include "core/line_rewrite.h"
 #include "core/workflow_file.h"
 #include "gui/editor/editor_settings.h"
+#include "gui/editor/flow_rows.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_moves.h"
 #include "gui/editor/variables_menu.h"
@@ -54,6 +55,7 @@ std::function<SystemParameters()>& editor_system_parameters() {
 
 void register_edit_frame() {
     register_single_command_rows();
+    register_flow_rows();
     set_editor_factory([](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
         return new EditFrame(selection, std::move(lines));
     });

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/software_info.h"
 #include "core/line_rewrite.h"
 #include "core/text_util.h"
 #include "gui/char_validator.h"
@@ -26,6 +27,8 @@ std::map<EditorKind, RegisteredRowBuilder>& registry() {
     static std::map<EditorKind, RegisteredRowBuilder> builders;
     return builders;
 }
+
+}  // namespace
 
 // A read-only combobox whose selection rewrites the line; the wheel never changes it.
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
@@ -48,6 +51,8 @@ void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box,
     });
 }
 
+namespace {
+
 wxStaticText* add_error_label(EditFrame& editor, wxBoxSizer* row) {
     auto* label = non_flickering_static_text(editor.edit, wxEmptyString);
     label->SetName("error_display");
@@ -56,12 +61,16 @@ wxStaticText* add_error_label(EditFrame& editor, wxBoxSizer* row) {
     return label;
 }
 
+}  // namespace
+
 GrowingTextCtrl* add_growing_box(EditFrame& editor, wxBoxSizer* row, const std::string& text, long style,
                                  int proportion) {
     auto* box = new GrowingTextCtrl(editor.edit, wxString::FromUTF8(text), style, [&editor] { editor.lay_out_rows(); });
     row->Add(box, proportion, wxEXPAND);
     return box;
 }
+
+namespace {
 
 wxTextCtrl* add_coordinate_box(EditFrame& editor, wxBoxSizer* row, long long value, const CoordinateRange& range,
                                const wxString& status, const std::string& edit_kind) {

@@ -27,6 +27,11 @@ std::map<std::string, Rewrite>& registered_edits() {
     return edits;
 }
 
+std::map<std::string, RowEdit>& registered_row_edits() {
+    static std::map<std::string, RowEdit> edits;
+    return edits;
+}
+
 wxStaticText* error_label_of(wxBoxSizer* row) {
     auto found = matching_widget_in_edit_row(row, "error_display");
     return found ? static_cast<wxStaticText*>(found.widget) : nullptr;
@@ -100,6 +105,8 @@ std::vector<std::string> hotkey_picks(wxBoxSizer* row) {
 
 void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) { registered_edits()[edit_kind] = rewrite; }
 
+void register_row_edit(const std::string& edit_kind, RowEdit edit) { registered_row_edits()[edit_kind] = std::move(edit); }
+
 void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
                               const std::string& edit_kind) {
     const long position = editor.position_of(row);
@@ -123,6 +130,8 @@ void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widg
         line = hotkey_line(hotkey_picks(row));
     } else if (const auto it = registered_edits().find(edit_kind); it != registered_edits().end()) {
         line = it->second(line, value);
+    } else if (const auto row_edit = registered_row_edits().find(edit_kind); row_edit != registered_row_edits().end()) {
+        row_edit->second(editor, row, line, value);
     }
     editor.scroll_into_view(widget);
 }
