@@ -9,7 +9,7 @@ if(WIN32)
   set(PEMIKO_PLATFORM_BACKEND win32)
 else()
   set(PEMIKO_PLATFORM_BACKEND x11)
-  pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi)
+  pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi xkbcommon xcb xcb-record)
 endif()
 
 pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)

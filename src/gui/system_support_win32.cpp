@@ -1,0 +1,9 @@
+#ifdef _WIN32
+#include "gui/system_support.h"
+
+namespace pemiko {
+
+bool system_supported() { return true; }
+
+}  // namespace pemiko
+#endif
