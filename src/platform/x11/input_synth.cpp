@@ -24,6 +24,7 @@ namespace {
 // time, so this is wall time, not the injected clock.
 constexpr double kScratchSettle = 0.25;
 constexpr double kScratchRestoreAfter = 2.0;
+constexpr double kRemapSettle = 0.02;
 
 double wall_now() {
     using namespace std::chrono;
@@ -161,6 +162,10 @@ int X11InputSynth::lend_scratch(KeySymbol sym) {
         XChangeKeyboardMapping(display_.get(), lease->keycode, 2, syms, 1);
         const KeySymbol ours[2] = {sym, sym};
         map_.replace(lease->keycode, 1, 2, ours);
+        // Applications fetch the changed map when told of it; give them that moment before the
+        // key event, or a quick reader translates the key with the map it had before.
+        XSync(display_.get(), False);
+        sleep_until_wall(wall_now() + kRemapSettle);
     }
     scratch_.mark_used(lease->keycode, sym, wall_now());
     return lease->keycode;
