@@ -56,7 +56,7 @@ AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
     wxWindow* box = commands->GetStaticBox();
     commands->Add(styled_text(box, info.advanced_edit_guide_command_description, 10, wxFONTFAMILY_SWISS,
                               wxFONTSTYLE_ITALIC),
-                  0, wxALIGN_RIGHT);
+                  0, wxALIGN_RIGHT | wxRIGHT, 5);
     commands->AddSpacer(25);
     for (const GuideEntry& entry : info.advanced_edit_guide_commands) {
         const wxString tooltip = wxString::FromUTF8(entry.description);
