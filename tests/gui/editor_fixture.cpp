@@ -104,6 +104,10 @@ int EditorTest::indent_width(size_t position) const {
 }
 
 void EditorTest::pick(wxComboBox* box, const std::string& entry) {
+    // The user reaches the box before picking: it gets the keyboard focus.
+    wxFocusEvent focus(wxEVT_SET_FOCUS, box->GetId());
+    focus.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(focus);
     ASSERT_NE(box->FindString(wxString::FromUTF8(entry), true), wxNOT_FOUND) << entry;
     box->SetStringSelection(wxString::FromUTF8(entry));
     wxCommandEvent event(wxEVT_COMBOBOX, box->GetId());

@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 
 #include "editor_fixture.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/variables_menu.h"
 
 namespace pemiko::testing {
@@ -56,9 +57,17 @@ TEST_F(EditorRows, EachKindIsFilledFromItsLine) {
         EXPECT_EQ(text_values(i), cases[i].texts) << cases[i].line;
     }
     EXPECT_EQ(editor->lines, lines) << "building rows never rewrites a line";
-    EXPECT_EQ(widgets_of_type<wxComboBox>(6)[1]->GetCount(), editor->software_info.special_keys.size());
-    EXPECT_EQ(widgets_of_type<wxComboBox>(7)[1]->GetCount(), editor->software_info.function_keys.size());
-    EXPECT_EQ(widgets_of_type<wxComboBox>(8)[1]->GetCount(), editor->software_info.media_keys.size());
+    const std::vector<std::pair<size_t, const std::vector<std::string>*>> key_tables = {
+        {6, &editor->software_info.special_keys},
+        {7, &editor->software_info.function_keys},
+        {8, &editor->software_info.media_keys}};
+    for (const auto& [row, table] : key_tables) {
+        auto* box = dynamic_cast<LazyComboBox*>(widgets_of_type<wxComboBox>(row)[1]);
+        ASSERT_NE(box, nullptr);
+        box->fill_choices();
+        EXPECT_EQ(box->GetCount(), table->size()) << row;
+        EXPECT_EQ(box->GetValue(), cases[row].combos[0]) << "the shown key stays when the list fills";
+    }
 }
 
 TEST_F(EditorRows, HotkeyBoxesFollowTheSettingButKeepEveryKey) {

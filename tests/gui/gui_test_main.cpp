@@ -2,7 +2,6 @@
 // wx assertion failures, including unmet or unexpected modal dialogs, become test failures.
 
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
@@ -21,6 +20,8 @@ void fail_test_on_assert(const wxString& file, int line, const wxString& func, c
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest does it to discover them) needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     wxApp::SetInstance(new pemiko::PemikoApp());
     if (!wxEntryStart(argc, argv)) return 1;
     wxInitAllImageHandlers();

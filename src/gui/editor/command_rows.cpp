@@ -10,6 +10,7 @@
 
 #include "core/text_util.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_edits.h"
 #include "gui/editor/row_moves.h"
@@ -130,10 +131,7 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
 }
 
 wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {
-    wxArrayString choices;
-    for (const auto& command : software_info.commands) choices.Add(wxString::FromUTF8(command));
-    auto* box = new wxComboBox(edit, wxID_ANY, wxString::FromUTF8(kind), wxDefaultPosition, wxDefaultSize, choices,
-                               wxCB_READONLY, wxDefaultValidator, "command");
+    auto* box = new LazyComboBox(edit, software_info.commands, kind, "command");
     config_status_and_tooltip(this, box, "Command action", wxEmptyString);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     box->Bind(wxEVT_COMBOBOX, [this, row, box](wxCommandEvent& event) {

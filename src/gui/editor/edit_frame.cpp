@@ -226,6 +226,8 @@ bool EditFrame::render_lines() {
     }
 
     Freeze();
+    // Rows made inside a hidden panel are realised together when it shows, not one by one.
+    edit->Hide();
     for (size_t n = 0; n < lines.size(); ++n) {
         create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
         if (!loading) continue;
@@ -244,6 +246,7 @@ bool EditFrame::render_lines() {
         }
     }
     loading.reset();
+    edit->Show();
     refresh_move_buttons();
     lay_out_rows();
     Thaw();

@@ -13,6 +13,7 @@
 #include "gui/char_validator.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/growing_text_ctrl.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_edits.h"
 #include "gui/editor/variables_menu.h"
 #include "gui/widget_helpers.h"
@@ -26,17 +27,10 @@ std::map<EditorKind, RegisteredRowBuilder>& registry() {
     return builders;
 }
 
-wxArrayString choices_of(const std::vector<std::string>& entries) {
-    wxArrayString choices;
-    for (const auto& entry : entries) choices.Add(wxString::FromUTF8(entry));
-    return choices;
-}
-
 // A read-only combobox whose selection rewrites the line; the wheel never changes it.
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
                          const std::string& value, const wxString& status, const std::string& edit_kind) {
-    auto* box = new wxComboBox(editor.edit, wxID_ANY, wxString::FromUTF8(value), wxDefaultPosition, wxDefaultSize,
-                               choices_of(entries), wxCB_READONLY);
+    auto* box = new LazyComboBox(editor.edit, entries, value);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     box->Bind(wxEVT_COMBOBOX, [&editor, row, box, edit_kind](wxCommandEvent& event) {
