@@ -34,9 +34,12 @@ class EditFrame;
 
 // The windows that the action column opens, provided by the features that own them. "-" and
 // "Advanced" stay disabled while theirs is not set; "Record" and "Execute" do nothing without one.
+void open_delete_command_dialog(EditFrame& editor);  // delete_commands_dialog.h
+void open_advanced_edit_frame(EditFrame& editor);    // advanced_edit.h
+
 struct EditorOpeners {
-    static inline std::function<void(EditFrame&)> delete_commands;  // "-"
-    static inline std::function<void(EditFrame&)> advanced_editor;  // "Advanced"
+    static inline std::function<void(EditFrame&)> delete_commands = open_delete_command_dialog;  // "-"
+    static inline std::function<void(EditFrame&)> advanced_editor = open_advanced_edit_frame;    // "Advanced"
     static inline std::function<void(EditFrame&)> record;           // "Record"
     static inline std::function<void(EditFrame&)> execute;          // "Execute"
 };
