@@ -1,7 +1,6 @@
 // Starts the toolkit once for the whole GUI test program (GoogleTest supplies main()).
 
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>

@@ -15,8 +15,8 @@
 #include "core/configuration_id.h"
 #include "core/line_language.h"
 #include "core/settings.h"
-#include "gui/editor/editor_images.h"
 #include "core/software_info.h"
+#include "gui/editor/editor_images.h"
 #include "gui/editor_seam.h"
 
 class wxBitmapButton;
