@@ -1,15 +1,16 @@
 #include "gui/char_validator.h"
 
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
-#include <wx/msgdlg.h>
-#include <wx/textctrl.h>
-
 #include "core/text_util.h"
+#include "core/workflow_file.h"
 #include "gui/selection_frame.h"
-#include "gui/store_bridge.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -62,8 +63,8 @@ bool CharValidator::Validate(wxWindow*) {
 
 bool validate_new_workflow_name(const wxString& text, const std::string& workflow_directory) {
     namespace fs = std::filesystem;
-    const std::string name = capitalise(text.ToStdString(wxConvUTF8));
-    const fs::path proposed = fs::u8path(workflow_directory) / fs::u8path(name + ".txt");
+    const std::string name = capitalised_workflow_name(text.ToStdString(wxConvUTF8));
+    const fs::path proposed = workflow_path_in(utf8_path(workflow_directory), name);
     bool valid = true;
     if (is_blank(name)) {
         warn("Enter a file name or cancel", "Invalid file name");
@@ -76,7 +77,7 @@ bool validate_new_workflow_name(const wxString& text, const std::string& workflo
     } else if (!is_blank(name)) {
         // Pasted text bypasses the keystroke filter, and a name that walks out of the workflow
         // folder or names a device must never reach the file system.
-        bool creatable = !workflow_name_problem(name).has_value();
+        bool creatable = is_valid_workflow_name(name);
         if (creatable) {
             std::ofstream probe(proposed, std::ios::binary);
             creatable = probe.is_open();

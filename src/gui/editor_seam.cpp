@@ -1,6 +1,8 @@
 #include "gui/editor_seam.h"
 
+#include "core/workflow_messages.h"
 #include "gui/selection_frame.h"
+#include "gui/workflow_operations.h"
 
 namespace pemiko {
 
@@ -12,9 +14,24 @@ EditorFactory& factory() {
 }  // namespace
 
 WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
-    : wxFrame(&selection, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "edit_frame"),
+    : wxFrame(&selection, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+              "edit_frame"),
       parent(selection),
-      software_info(selection.software_info) {}
+      software_info(selection.software_info) {
+    // The close box and File, Exit end the program after the save question.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (close_window(*this, true)) return;
+        if (event.CanVeto())
+            event.Veto();
+        else
+            Destroy();
+    });
+}
+
+bool WorkflowEditor::has_unsaved_changes() const {
+    return pemiko::has_unsaved_changes(lines, lines_when_launched, workflow_name,
+                                       workflow_name_when_launched);
+}
 
 void set_editor_factory(EditorFactory f) { factory() = std::move(f); }
 

@@ -2,12 +2,12 @@
 // What the shell needs of the workflow editor: its file state and a way to open one. The editor
 // window derives from WorkflowEditor and registers its factory at start-up.
 
+#include <wx/frame.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <wx/frame.h>
 
 class wxMenu;
 class wxMenuItem;
@@ -27,17 +27,15 @@ public:
     std::vector<std::string> lines_when_launched;
     std::string workflow_name;
     std::string workflow_name_when_launched;
-    std::optional<long> workflow_hardware_id;  // from the file's header, if it had one
-    long configuration_id = 0;                 // computed when the editor was made; written on save
+    std::optional<long long> workflow_hardware_id;  // from the file's header, if it had one
+    long long configuration_id = 0;                 // computed when the editor was made; written on save
 
     // Set by setup_frame.
     wxMenu* variables_menu = nullptr;
     wxMenuItem* internet_connection = nullptr;
     wxMenuItem* clipboard = nullptr;
 
-    bool has_unsaved_changes() const {
-        return lines != lines_when_launched || workflow_name != workflow_name_when_launched;
-    }
+    bool has_unsaved_changes() const;
 
     // After a rename: the title button shows the new name in black and the window title
     // becomes "Pemiko: Edit - <name>".
@@ -50,7 +48,8 @@ public:
 
 // Makes, shows and returns the editor for the lines of a file (header included), as a child of
 // the selection window.
-using EditorFactory = std::function<WorkflowEditor*(SelectionFrame& selection, std::vector<std::string> lines)>;
+using EditorFactory =
+    std::function<WorkflowEditor*(SelectionFrame& selection, std::vector<std::string> lines)>;
 void set_editor_factory(EditorFactory factory);
 // Nothing when no editor is available in this build.
 WorkflowEditor* open_editor(SelectionFrame& selection, std::vector<std::string> lines);

@@ -2,7 +2,6 @@
 // The menu bar, icon and background shared by the selection window and the editor.
 
 #include <functional>
-#include <string>
 
 class wxFrame;
 
@@ -24,8 +23,5 @@ void on_about(wxFrame* window);
 // File, Open: a ".txt" workflow file chosen in a file dialog opens in a new editor.
 void on_open(wxFrame* window);
 void on_exit(wxFrame* window);
-
-// Workflow files are the names ending in ".txt" (letter case included).
-bool is_workflow_file_name(const std::string& path);
 
 }  // namespace pemiko

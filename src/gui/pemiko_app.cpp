@@ -17,7 +17,8 @@ bool PemikoApp::OnInit() {
     wxInitAllImageHandlers();
     register_edit_frame();
     if (!system_supported()) {
-        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle, wxOK | wxICON_WARNING);
+        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle,
+                               wxOK | wxICON_WARNING);
         dialog.ShowModal();
         return false;
     }

@@ -1,7 +1,5 @@
 #include "gui/selection_frame.h"
 
-#include <filesystem>
-
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -9,13 +7,18 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <filesystem>
+
 #include "core/line_language.h"
-#include "core/text_util.h"
+#include "core/recent_list.h"
+#include "core/update_check.h"
+#include "core/workflow_file.h"
 #include "gui/frame_menus.h"
 #include "gui/images.h"
 #include "gui/placeholder_text_ctrl.h"
 #include "gui/settings_prompts.h"
 #include "gui/update_check.h"
+#include "gui/utf8_paths.h"
 #include "gui/widget_helpers.h"
 #include "gui/workflow_operations.h"
 
@@ -27,28 +30,23 @@ namespace {
 
 constexpr const char* kNamePlaceholder = "Workflow name";
 
-ShellSettings load_with_gui_prompts(const std::string& data_directory) {
-    GuiSettingsPrompts prompts;
-    return load_settings(data_directory, prompts);
-}
-
 }  // namespace
 
 SelectionFrame::SelectionFrame(ShellServices services)
     : software_info(SoftwareInfo::build(services.data_directory)),
-      settings(load_with_gui_prompts(services.data_directory)),
-      recent_workflows_path(services.data_directory + "recent_workflows.txt"),
+      settings(load_settings(services.data_directory)),
+      recent_workflows_path(utf8_string(recent_list_path(services.data_directory))),
       services_(std::move(services)) {
     Create(nullptr, wxID_ANY, "Pemiko Automation", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
            "selection_frame");
     setup_frame(this, software_info);
 
-    workflow_directory = settings.workflow_folder;
+    workflow_directory = settings.text(setting_keys::kWorkflowFolder);
     std::error_code ec;
-    fs::create_directories(fs::u8path(workflow_directory), ec);
-    fs::create_directories(fs::u8path(software_info.data_directory), ec);
+    fs::create_directories(utf8_path(workflow_directory), ec);
+    fs::create_directories(utf8_path(software_info.data_directory), ec);
 
-    recent_workflows = read_recent_list(recent_workflows_path);
+    recent_workflows = read_recent_list(utf8_path(recent_workflows_path));
     build_content();
 
     Fit();
@@ -63,10 +61,12 @@ void SelectionFrame::build_content() {
     panel->SetBackgroundColour(*wxWHITE);
 
     auto* block = new wxBoxSizer(wxVERTICAL);
-    block->Add(new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.png, 150)), 0, wxALIGN_CENTER_HORIZONTAL);
+    block->Add(new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.png, 150)), 0,
+               wxALIGN_CENTER_HORIZONTAL);
 
     auto* title = new wxStaticText(panel, wxID_ANY, "Pemiko Automation");
-    change_font(title, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(60, 60, 60));
+    change_font(title, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                wxColour(60, 60, 60));
     block->Add(title, 0, wxALIGN_CENTER_HORIZONTAL);
     block->AddSpacer(25);
 
@@ -118,25 +118,25 @@ void SelectionFrame::on_ok() {
         dialog.ShowModal();
         return;
     }
-    const std::string name = capitalise(name_box->GetValue().ToStdString(wxConvUTF8));
-    if (auto problem = workflow_name_problem(name)) {
+    const std::string name = capitalised_workflow_name(name_box->GetValue().ToStdString(wxConvUTF8));
+    if (const std::string problem = workflow_name_problem(name); !problem.empty()) {
         wxMessageDialog dialog(this,
-                               wxString::FromUTF8("\"" + name + "\" cannot be used as a workflow name.\n" + *problem +
-                                                  "\nPlease enter another name."),
+                               wxString::FromUTF8("\"" + name + "\" cannot be used as a workflow name.\n" +
+                                                  problem + "\nPlease enter another name."),
                                "Invalid File Name", wxOK | wxICON_EXCLAMATION);
         dialog.ShowModal();
         return;
     }
-    wxMessageDialog confirm(nullptr,
-                            wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
-                            "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
+    wxMessageDialog confirm(
+        nullptr, wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
+        "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
     if (confirm.ShowModal() != wxID_YES) return;
-    launch_workflow(this, (fs::u8path(workflow_directory) / fs::u8path(name + ".txt")).string());
+    launch_workflow(this, utf8_string(workflow_path_in(utf8_path(workflow_directory), name)));
 }
 
 void SelectionFrame::update_recent_workflows() {
     recent_workflows = eliminate_duplicates(recent_workflows);
-    write_recent_list(recent_workflows_path, recent_workflows);
+    write_recent_list(utf8_path(recent_workflows_path), recent_workflows);
 
     for (wxButton* button : recent_buttons) {
         recent_row_->Detach(button);
@@ -144,11 +144,12 @@ void SelectionFrame::update_recent_workflows() {
     }
     recent_buttons.clear();
 
-    const int shown = settings.recent_workflows_displayed;
+    const long long shown = settings.integer(setting_keys::kNumberOfRecentWorkflowsDisplayed);
     recent_caption->Show(!recent_workflows.empty() && shown != 0);
-    for (std::size_t i = 0; i < recent_workflows.size() && i < std::size_t(std::max(shown, 0)); ++i) {
+    for (std::size_t i = 0; i < recent_workflows.size() && i < std::size_t(std::max(shown, 0LL)); ++i) {
         const std::string path = recent_workflows[i];
-        auto* button = new wxButton(recent_caption->GetParent(), wxID_ANY, wxString::FromUTF8(recent_label(path)));
+        auto* button = new wxButton(recent_caption->GetParent(), wxID_ANY,
+                                    wxString::FromUTF8(workflow_name_of_path(path)));
         button->Bind(wxEVT_BUTTON, [this, path](wxCommandEvent&) { launch_workflow(this, path, true); });
         recent_row_->Add(button, 0, wxLEFT | wxRIGHT, 2);
         recent_buttons.push_back(button);
@@ -164,7 +165,7 @@ void SelectionFrame::check_for_updates() {
         if (!services_.internet_connected()) return;
         const auto anchors = services_.update_page_anchors();
         if (!anchors) return;
-        newer = newer_update_versions(*anchors, software_info.version);
+        newer = newer_versions(*anchors, software_info.version);
     } catch (...) {
         return;  // the check never stands in the user's way
     }
@@ -178,13 +179,6 @@ SelectionFrame* SelectionFrame::restart() {
 }
 
 void SelectionFrame::on_exit() { Close(); }
-
-std::string recent_label(const std::string& path) {
-    const auto cut = path.find_last_of("\\/");
-    std::string base = cut == std::string::npos ? path : path.substr(cut + 1);
-    if (base.size() >= 4 && base.compare(base.size() - 4, 4, ".txt") == 0) base.resize(base.size() - 4);
-    return base;
-}
 
 std::string workflow_directory_of(wxWindow* window) {
     for (; window; window = window->GetParent()) {

@@ -1,14 +1,14 @@
 #pragma once
 // The first window: create or open a workflow by name, or pick a recent one.
 
+#include <wx/frame.h>
+
 #include <string>
 #include <vector>
 
-#include <wx/frame.h>
-
+#include "core/settings.h"
 #include "core/software_info.h"
 #include "gui/shell_services.h"
-#include "gui/store_bridge.h"
 
 class wxBoxSizer;
 class wxButton;
@@ -30,7 +30,7 @@ public:
     void on_exit();
 
     const SoftwareInfo software_info;
-    ShellSettings settings;
+    Settings settings;
     std::string workflow_directory;
     std::vector<std::string> recent_workflows;
     const std::string recent_workflows_path;
@@ -50,9 +50,6 @@ private:
     wxBoxSizer* recent_row_ = nullptr;
     wxBoxSizer* recent_block_ = nullptr;
 };
-
-// The button label of a recent entry: its base name without ".txt".
-std::string recent_label(const std::string& path);
 
 // The workflow folder of the selection window that `window` is or descends from.
 std::string workflow_directory_of(wxWindow* window);

@@ -1,32 +1,39 @@
 #include "gui/settings_prompts.h"
 
+#include <wx/msgdlg.h>
+
 #include <cstdio>
 #include <cstdlib>
 
-#include <wx/msgdlg.h>
-
 #include "gui/desktop_helpers.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
-void GuiSettingsPrompts::settings_file_rebuilt(bool corrupt) {
-    const char* title = corrupt ? "Corrupt settings.json file" : "Missing settings.json file";
-    const char* text = corrupt ? "The 'settings.json' file could not be decoded and has been reconstructed."
-                               : "The 'settings.json' file could not be located and has been reconstructed.";
-    wxMessageDialog dialog(nullptr, text, title, wxOK | wxICON_INFORMATION);
+void GuiSettingsPrompts::show_message(const std::string& title, const std::string& text) {
+    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(title),
+                           wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }
 
-bool GuiSettingsPrompts::ask_to_choose_folder() {
-    wxMessageDialog dialog(nullptr, "Please select the default directory where Workflow files should be saved.",
-                           "Choose default save location", wxYES_NO | wxICON_INFORMATION);
-    dialog.SetYesNoLabels("Select", "Exit");
-    return dialog.ShowModal() == wxID_YES;
+FolderChoice GuiSettingsPrompts::ask_folder_choice(const std::string& title, const std::string& text) {
+    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(title),
+                           wxYES_NO | wxICON_INFORMATION);
+    dialog.SetYesNoLabels(wxString::FromUTF8(std::string(kChooseFolderSelectLabel)),
+                          wxString::FromUTF8(std::string(kChooseFolderExitLabel)));
+    return dialog.ShowModal() == wxID_YES ? FolderChoice::Select : FolderChoice::Exit;
 }
 
-std::optional<std::string> GuiSettingsPrompts::choose_folder() { return ask_for_directory(nullptr); }
+std::optional<std::string> GuiSettingsPrompts::choose_directory() { return ask_for_directory(nullptr); }
 
-void GuiSettingsPrompts::end_program() { end_program_now(); }
+Settings load_settings(const std::string& data_directory) {
+    GuiSettingsPrompts prompts;
+    try {
+        return import_settings(SettingsStore{utf8_path(data_directory), prompts});
+    } catch (const ProgramExit&) {
+        end_program_now();
+    }
+}
 
 void end_program_now(int status) {
     std::fflush(stdout);

@@ -1,36 +1,24 @@
 #pragma once
-// The dialogs the settings store shows while loading: the rebuild messages and the first-run
-// choice of the workflow folder.
+// The settings store's dialogs as the GUI shows them, and loading the settings with them.
 
-#include <optional>
 #include <string>
 
-class wxWindow;
+#include "core/settings.h"
 
 namespace pemiko {
 
-class SettingsPrompts {
-public:
-    virtual ~SettingsPrompts() = default;
-    // The file was missing (corrupt = false) or could not be decoded (corrupt = true) and has
-    // been rebuilt from the factory values.
-    virtual void settings_file_rebuilt(bool corrupt) = 0;
-    // "Select" (true) or "Exit" (false) for the choice of the default save folder.
-    virtual bool ask_to_choose_folder() = 0;
-    // The chosen folder, or nothing when the picker is cancelled.
-    virtual std::optional<std::string> choose_folder() = 0;
-    // Ends the program at once; the program cannot work without a workflow folder.
-    [[noreturn]] virtual void end_program() = 0;
-};
-
-// The prompts as message boxes and the folder picker of the GUI.
+// Message boxes without a parent and with an information icon; the folder picker of
+// directory_chooser.
 class GuiSettingsPrompts : public SettingsPrompts {
 public:
-    void settings_file_rebuilt(bool corrupt) override;
-    bool ask_to_choose_folder() override;
-    std::optional<std::string> choose_folder() override;
-    [[noreturn]] void end_program() override;
+    void show_message(const std::string& title, const std::string& text) override;
+    FolderChoice ask_folder_choice(const std::string& title, const std::string& text) override;
+    std::optional<std::string> choose_directory() override;
 };
+
+// import_settings on the data folder with the GUI's prompts; a declined folder choice ends the
+// program, since it cannot work without a workflow folder.
+Settings load_settings(const std::string& data_directory);
 
 // Flushes the standard streams and ends the process without running the event loop again.
 [[noreturn]] void end_program_now(int status = 0);

@@ -5,5 +5,7 @@ namespace pemiko {
 
 bool system_supported() { return true; }
 
+void prepare_toolkit_environment() {}
+
 }  // namespace pemiko
 #endif

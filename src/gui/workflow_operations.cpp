@@ -1,19 +1,22 @@
 #include "gui/workflow_operations.h"
 
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
-#include <wx/msgdlg.h>
-#include <wx/textdlg.h>
-
-#include "core/line_language.h"
+#include "core/recent_list.h"
+#include "core/software_info.h"
 #include "core/text_util.h"
+#include "core/workflow_file.h"
+#include "core/workflow_messages.h"
 #include "gui/char_validator.h"
 #include "gui/editor_seam.h"
 #include "gui/save_changes_dialog.h"
 #include "gui/selection_frame.h"
-#include "gui/store_bridge.h"
+#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -32,18 +35,12 @@ SelectionFrame* selection_of(wxFrame* owner) {
     return nullptr;
 }
 
-void remove_from_recent(SelectionFrame& selection, const std::string& path) {
-    auto& recent = selection.recent_workflows;
-    recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
-}
-
 // The rename dialog keeps its box's validator reachable, which the plain text-entry dialog hides.
 class RenameDialog : public wxTextEntryDialog {
 public:
     RenameDialog(WorkflowEditor& editor)
-        : wxTextEntryDialog(&editor,
-                            wxString::FromUTF8("Enter Your New Name for \"" + editor.workflow_name + "\""),
-                            "Rename Workflow") {
+        : wxTextEntryDialog(&editor, wxString::FromUTF8(rename_workflow_message(editor.workflow_name)),
+                            wxString::FromUTF8(std::string(kRenameWorkflowCaption))) {
         m_textctrl->SetMaxLength(35);
         m_textctrl->SetValidator(CharValidator("file_name", &editor));
     }
@@ -51,46 +48,39 @@ public:
 
 }  // namespace
 
-bool confirm_long_workflow(const std::string& workflow_name, std::size_t line_count, int limit) {
-    const std::string text = "\"" + workflow_name + "\" has " + std::to_string(line_count) +
-                             " lines.\n\nUsing loops and other tools is recommended to optimize workflows to less "
-                             "than " +
-                             std::to_string(limit) +
-                             " lines to maximize the speed and stability of Pemiko.\n\nContinue anyway?";
-    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text), "Long Workflow Warning",
+bool confirm_long_workflow(const std::string& workflow_name, std::size_t line_count, long long limit) {
+    const std::string text =
+        long_workflow_text(workflow_name, line_count, limit, SoftwareInfo::instance().name);
+    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text),
+                           wxString::FromUTF8(std::string(kLongWorkflowTitle)),
                            wxYES_NO | wxICON_WARNING | wxCENTRE);
     return dialog.ShowModal() == wxID_YES;
 }
 
 bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_list) {
     SelectionFrame* selection = selection_of(owner);
-    if (!selection) throw std::logic_error("A workflow can only be opened from the selection window or an editor.");
+    if (!selection)
+        throw std::logic_error("A workflow can only be opened from the selection window or an editor.");
 
     std::error_code ec;
-    if (from_recent_list && !fs::is_regular_file(fs::u8path(path), ec)) {
-        show_problem(selection, "Missing workflow",
-                     "The recent workflow at '" + path +
-                         "' no longer exists.\nIt may have been renamed, moved, or deleted.");
-        remove_from_recent(*selection, path);
+    if (from_recent_list && !fs::is_regular_file(utf8_path(path), ec)) {
+        show_problem(selection, std::string(kMissingWorkflowTitle), missing_workflow_text(path));
+        selection->recent_workflows = without_path(selection->recent_workflows, path);
         selection->update_recent_workflows();
         return false;
     }
 
     std::vector<std::string> lines;
     try {
-        if (auto read = read_text_lines(path)) {
-            lines = std::move(*read);
-        } else {
-            write_text_lines(path, {});
-        }
+        lines = read_workflow_file(utf8_path(path));
     } catch (const std::exception& e) {
         show_problem(owner, "Workflow Not Opened", std::string(e.what()) + "\nNothing was changed.");
         return false;
     }
 
-    const std::string name = recent_label(path);
-    if (lines.size() > std::size_t(selection->settings.large_lines_number) &&
-        !confirm_long_workflow(name, lines.size(), selection->settings.large_lines_number)) {
+    const std::string name = workflow_name_of_path(path);
+    const long long limit = selection->settings.integer(setting_keys::kLargeLinesNumber);
+    if (is_long_workflow(lines.size(), limit) && !confirm_long_workflow(name, lines.size(), limit)) {
         return false;
     }
 
@@ -103,7 +93,7 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
         show_problem(selection, "Workflow Not Opened", "The workflow editor is not available in this build.");
         return false;
     }
-    selection->recent_workflows.insert(selection->recent_workflows.begin(), path);
+    selection->recent_workflows = with_path_at_front(selection->recent_workflows, path);
     selection->update_recent_workflows();
     selection->Layout();
     selection->Fit();
@@ -111,15 +101,14 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
 }
 
 bool needs_hardware_message(const WorkflowEditor& editor) {
-    return !editor.lines.empty() && editor.workflow_hardware_id != editor.configuration_id;
+    return shows_hardware_message(editor.lines, editor.workflow_hardware_id, editor.configuration_id);
 }
 
 void show_hardware_message_if_needed(WorkflowEditor& editor) {
     if (!needs_hardware_message(editor)) return;
-    wxMessageDialog dialog(&editor,
-                           "Your hardware configuration is different from the system that last made changes to "
-                           "this workflow.\n\nMouse coordinates and other features may not work as intended.",
-                           "Different Hardware Configuration", wxOK | wxICON_INFORMATION);
+    wxMessageDialog dialog(&editor, wxString::FromUTF8(std::string(kDifferentHardwareText)),
+                           wxString::FromUTF8(std::string(kDifferentHardwareTitle)),
+                           wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }
 
@@ -128,7 +117,7 @@ void rename_workflow(WorkflowEditor& editor) {
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string text = dialog.GetValue().ToStdString(wxConvUTF8);
     if (is_blank(text)) return;
-    editor.workflow_name = capitalise(text);
+    editor.workflow_name = capitalised_workflow_name(text);
     editor.show_workflow_name();
 }
 
@@ -136,7 +125,7 @@ bool save_to_file(WorkflowEditor& editor) {
     SelectionFrame& selection = editor.parent;
     const std::string path = selection.workflow_path_name;
     try {
-        write_workflow_file(path, editor.configuration_id, editor.lines);
+        write_workflow_file(utf8_path(path), editor.configuration_id, editor.lines);
     } catch (const std::exception& e) {
         show_problem(&editor, "Workflow Not Saved",
                      std::string(e.what()) + "\nYour changes are still in the editor.");
@@ -144,30 +133,28 @@ bool save_to_file(WorkflowEditor& editor) {
     }
 
     if (editor.workflow_name != editor.workflow_name_when_launched) {
-        const fs::path old_path = fs::u8path(path);
-        const fs::path new_path = old_path.parent_path() / fs::u8path(editor.workflow_name + ".txt");
+        const fs::path old_path = utf8_path(path);
+        const fs::path new_path = workflow_path_in(old_path.parent_path(), editor.workflow_name);
         std::error_code ec;
-        std::string refusal;
-        if (auto problem = workflow_name_problem(editor.workflow_name)) {
-            refusal = *problem;
-        } else if (fs::exists(new_path, ec)) {
-            refusal = "A file named '" + new_path.filename().string() + "' already exists in that folder.";
-        } else {
+        std::string refusal = workflow_name_problem(editor.workflow_name);
+        if (refusal.empty() && fs::exists(new_path, ec)) {
+            refusal =
+                "A file named '" + utf8_string(new_path.filename()) + "' already exists in that folder.";
+        } else if (refusal.empty()) {
             fs::rename(old_path, new_path, ec);
             if (ec) refusal = ec.message() + ".";
         }
         if (!refusal.empty()) {
             show_problem(&editor, "Workflow Not Renamed",
-                         "The workflow was saved as '" + old_path.string() + "' but could not be renamed to \"" +
-                             editor.workflow_name + "\": " + refusal +
+                         "The workflow was saved as '" + utf8_string(old_path) +
+                             "' but could not be renamed to \"" + editor.workflow_name + "\": " + refusal +
                              "\nClick the workflow's name to choose another name, then save again.");
             return false;
         }
-        selection.workflow_path_name = new_path.string();
+        selection.workflow_path_name = utf8_string(new_path);
         selection.workflow_name = editor.workflow_name;
-        selection.recent_workflows = eliminate_duplicates(selection.recent_workflows);
-        remove_from_recent(selection, path);
-        selection.recent_workflows.insert(selection.recent_workflows.begin(), selection.workflow_path_name);
+        selection.recent_workflows =
+            with_path_renamed(selection.recent_workflows, path, selection.workflow_path_name);
         selection.update_recent_workflows();
         editor.workflow_name_when_launched = editor.workflow_name;
     }
@@ -189,23 +176,23 @@ SaveAnswer save_workflow(WorkflowEditor& editor) {
 }
 
 void delete_workflow(WorkflowEditor& editor) {
-    wxMessageDialog question(nullptr,
-                             wxString::FromUTF8("Would you like to delete \"" + editor.workflow_name + "\"?"),
-                             "Workflow Deletion Confirmation", wxYES_NO | wxICON_INFORMATION);
+    wxMessageDialog question(nullptr, wxString::FromUTF8(delete_workflow_question(editor.workflow_name)),
+                             wxString::FromUTF8(std::string(kDeleteWorkflowTitle)),
+                             wxYES_NO | wxICON_INFORMATION);
     if (question.ShowModal() != wxID_YES) return;
     if (!save_to_file(editor)) return;
 
     SelectionFrame& selection = editor.parent;
-    const fs::path path = fs::u8path(selection.workflow_path_name);
+    const fs::path path = utf8_path(selection.workflow_path_name);
     std::error_code ec;
     if (fs::exists(path, ec)) {
         if (!fs::remove(path, ec) || ec) {
             show_problem(&editor, "Workflow Not Deleted",
-                         "'" + path.string() + "' could not be deleted: " + ec.message() +
+                         "'" + utf8_string(path) + "' could not be deleted: " + ec.message() +
                              ".\nCheck that no other program holds it open, then try again.");
             return;
         }
-        remove_from_recent(selection, selection.workflow_path_name);
+        selection.recent_workflows = without_path(selection.recent_workflows, selection.workflow_path_name);
         selection.update_recent_workflows();
     }
     close_window(editor);

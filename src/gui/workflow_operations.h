@@ -20,7 +20,7 @@ class SelectionFrame;
 bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_list = false);
 
 // "Long Workflow Warning": whether to open a workflow of `line_count` lines anyway.
-bool confirm_long_workflow(const std::string& workflow_name, std::size_t line_count, int limit);
+bool confirm_long_workflow(const std::string& workflow_name, std::size_t line_count, long long limit);
 
 // "Different Hardware Configuration", shown by the editor once its rows are built when the
 // workflow has lines and its header's ID is not the current one.

@@ -1,33 +1,34 @@
-// Starts the toolkit once for the whole GUI test program (GoogleTest supplies main()).
+// The GUI tests run inside a real wx application (under Xvfb) without entering its main loop;
+// wx assertion failures, including unmet or unexpected modal dialogs, become test failures.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
-#include <wx/init.h>
+
+#include "gui/pemiko_app.h"
 
 namespace {
 
-class ToolkitEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static char name[] = "pemiko_gui_tests";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "Cannot open the display; run under xvfb-run.";
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        wxInitAllImageHandlers();
-        // Tests yield to the toolkit between steps; that needs an active loop.
-        static wxGUIEventLoop loop;
-        wxEventLoopBase::SetActive(&loop);
-    }
-    void TearDown() override {
-        wxTheApp->OnExit();
-        wxEntryCleanup();
-    }
-};
-
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
+void fail_test_on_assert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg) {
+    ADD_FAILURE_AT(file.ToStdString().c_str(), line)
+        << "wx assertion in " << func.ToStdString() << ": " << cond.ToStdString() << " " << msg.ToStdString();
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest does it to discover them) needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    wxApp::SetInstance(new pemiko::PemikoApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxInitAllImageHandlers();
+    wxSetAssertHandler(fail_test_on_assert);
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const int status = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return status;
+}

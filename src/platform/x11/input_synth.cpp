@@ -1,0 +1,427 @@
+#include "platform/x11/input_synth.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "core/text_util.h"
+#include "platform/api/clock.h"
+#include "platform/x11/monitors.h"
+
+namespace pemiko::x11 {
+
+std::atomic<double> FacilitySettings::pause{0.1};
+std::atomic<bool> FacilitySettings::fail_safe{true};
+
+namespace {
+
+// A lent keycode keeps its character this long after its last key event before it is remapped,
+// and is handed back after this much idleness. Other applications read the map in their own
+// time, so this is wall time, not the injected clock.
+constexpr double kScratchSettle = 0.25;
+constexpr double kScratchRestoreAfter = 2.0;
+constexpr double kRemapSettle = 0.02;
+
+double wall_now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void sleep_until_wall(double t) {
+    const double left = t - wall_now();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+unsigned button_number(MouseButton b) {
+    switch (b) {
+        case MouseButton::Left:
+            return 1;
+        case MouseButton::Middle:
+            return 2;
+        case MouseButton::Right:
+            return 3;
+    }
+    return 1;
+}
+
+}  // namespace
+
+X11InputSynth::X11InputSynth(Clock& clock)
+    : clock_(clock),
+      display_(open_display("synthesising keyboard and mouse input")),
+      map_(KeyboardMap::load(display_.get())),
+      scratch_(map_.unused_keycodes(), kScratchSettle, kScratchRestoreAfter) {
+    require_xtest(display_.get());
+    // Keeps our synthetic events flowing while another client grabs the server.
+    XTestGrabControl(display_.get(), True);
+    shift_keycode_ = map_.keycode_for(XK_Shift_L).value_or(0);
+    altgr_keycode_ = map_.keycode_for(XK_ISO_Level3_Shift).value_or(0);
+}
+
+X11InputSynth::~X11InputSynth() {
+    std::lock_guard lock(mutex_);
+    Display* d = display_.get();
+    for (auto it = held_.rbegin(); it != held_.rend(); ++it) release_chord(it->second);
+    XSync(d, False);
+    sleep_until_wall(scratch_.last_use() + kScratchSettle);
+    restore_scratch(true);
+    XSync(d, False);
+}
+
+// ---- settings --------------------------------------------------------------------------------
+
+void X11InputSynth::set_pause(double seconds) { FacilitySettings::pause = seconds < 0 ? 0 : seconds; }
+double X11InputSynth::pause() const { return FacilitySettings::pause; }
+void X11InputSynth::set_fail_safe(bool on) { FacilitySettings::fail_safe = on; }
+bool X11InputSynth::fail_safe() const { return FacilitySettings::fail_safe; }
+
+// ---- queries ---------------------------------------------------------------------------------
+
+Point X11InputSynth::query_pointer() {
+    Window root, child;
+    int rx = 0, ry = 0, wx, wy;
+    unsigned mask;
+    XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &rx, &ry, &wx, &wy,
+                  &mask);
+    return Point{rx, ry};
+}
+
+Point X11InputSynth::pointer_position() {
+    std::lock_guard lock(mutex_);
+    return query_pointer();
+}
+
+Size X11InputSynth::screen_size() {
+    std::lock_guard lock(mutex_);
+    const auto r = primary_monitor(display_.get());
+    return Size{r.width, r.height};
+}
+
+bool X11InputSynth::knows_key(std::string_view name) const {
+    if (named_key_from_name(name)) return true;
+    const auto chars = utf8_decode(trim(name));
+    return chars.size() == 1 && chars[0] != U'\uFFFD' && keysym_for_char(chars[0]) != NoSymbol;
+}
+
+// ---- operation frame -------------------------------------------------------------------------
+
+void X11InputSynth::begin_operation() {
+    if (FacilitySettings::fail_safe && query_pointer() == Point{0, 0}) throw FailSafe();
+    refresh_map_if_changed();
+    restore_scratch(false);
+}
+
+void X11InputSynth::end_operation() { XSync(display_.get(), False); }
+
+void X11InputSynth::pace(std::size_t i) {
+    // The server drops recorded events (those a global listener sees) when a client floods it
+    // with fake input; waiting for it every few events keeps every listener complete.
+    if (i % kPaceEvery == kPaceEvery - 1) XSync(display_.get(), False);
+}
+
+void X11InputSynth::refresh_map_if_changed() {
+    // This connection selects no events, so whatever arrives announces a mapping change.
+    Display* d = display_.get();
+    bool changed = false;
+    while (XPending(d) > 0) {
+        XEvent ev;
+        XNextEvent(d, &ev);
+        if (ev.type == MappingNotify) XRefreshKeyboardMapping(&ev.xmapping);
+        changed = true;
+    }
+    if (!changed) return;
+    map_ = KeyboardMap::load(d);
+    shift_keycode_ = map_.keycode_for(XK_Shift_L).value_or(0);
+    altgr_keycode_ = map_.keycode_for(XK_ISO_Level3_Shift).value_or(0);
+}
+
+void X11InputSynth::restore_scratch(bool everything) {
+    const auto keycodes = scratch_.take_restorable(wall_now(), everything);
+    for (int kc : keycodes) {
+        KeySym none[2] = {NoSymbol, NoSymbol};
+        XChangeKeyboardMapping(display_.get(), kc, 2, none, 1);
+        const KeySymbol cleared[2] = {NoSymbol, NoSymbol};
+        map_.replace(kc, 1, 2, cleared);
+    }
+}
+
+int X11InputSynth::lend_scratch(KeySymbol sym) {
+    const auto lease = scratch_.lease(sym, wall_now());
+    if (!lease) return 0;
+    if (lease->needs_mapping) {
+        // The target application must have read the keycode's previous character first.
+        if (lease->ready_at > wall_now()) {
+            XSync(display_.get(), False);
+            sleep_until_wall(lease->ready_at);
+        }
+        KeySym syms[2] = {sym, sym};  // both levels, so that Shift cannot change it
+        XChangeKeyboardMapping(display_.get(), lease->keycode, 2, syms, 1);
+        const KeySymbol ours[2] = {sym, sym};
+        map_.replace(lease->keycode, 1, 2, ours);
+        // Applications fetch the changed map when told of it; give them that moment before the
+        // key event, or a quick reader translates the key with the map it had before.
+        XSync(display_.get(), False);
+        sleep_until_wall(wall_now() + kRemapSettle);
+    }
+    scratch_.mark_used(lease->keycode, sym, wall_now());
+    return lease->keycode;
+}
+
+// ---- keys ------------------------------------------------------------------------------------
+
+void X11InputSynth::fake_key(int keycode, bool down) {
+    XTestFakeKeyEvent(display_.get(), static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
+}
+
+std::optional<X11InputSynth::Chord> X11InputSynth::chord_for_keysym(KeySymbol sym, bool with_levels) {
+    if (sym == NoSymbol) return std::nullopt;
+    Chord c;
+    if (with_levels) {
+        if (auto stroke = map_.stroke_for(sym)) {
+            if (stroke->shift && shift_keycode_) c.keycodes.push_back(shift_keycode_);
+            if (stroke->altgr && altgr_keycode_) c.keycodes.push_back(altgr_keycode_);
+            c.keycodes.push_back(stroke->keycode);
+            return c;
+        }
+    } else if (auto kc = map_.keycode_for(sym)) {
+        c.keycodes.push_back(*kc);
+        return c;
+    }
+    const int kc = lend_scratch(sym);
+    if (kc == 0) return std::nullopt;
+    c.keycodes.push_back(kc);
+    c.scratch = kc;
+    return c;
+}
+
+std::optional<X11InputSynth::Chord> X11InputSynth::chord_for_name(std::string_view name) {
+    if (auto key = named_key_from_name(name)) return chord_for_keysym(keysym_for(*key), false);
+    const auto chars = utf8_decode(trim(name));
+    if (chars.size() != 1 || chars[0] == U'\uFFFD') return std::nullopt;
+    return chord_for_keysym(keysym_for_char(chars[0]), true);
+}
+
+void X11InputSynth::press_chord(const Chord& c) {
+    for (int kc : c.keycodes) fake_key(kc, true);
+    if (c.scratch) scratch_.mark_used(c.scratch, map_.at(c.scratch, 0), wall_now());
+}
+
+void X11InputSynth::release_chord(const Chord& c) {
+    for (auto it = c.keycodes.rbegin(); it != c.keycodes.rend(); ++it) fake_key(*it, false);
+    if (c.scratch) scratch_.mark_used(c.scratch, map_.at(c.scratch, 0), wall_now());
+}
+
+// Held chords are filed under one spelling per key, so "ctrl" releases what "ctrl_l" pressed.
+static std::string held_name(std::string_view name) {
+    if (auto key = named_key_from_name(name)) return "Key." + std::to_string(static_cast<int>(*key));
+    return trim(name);
+}
+
+bool X11InputSynth::key_tap(std::string_view name) {
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        const auto chord = chord_for_name(name);
+        if (!chord) return false;
+        press_chord(*chord);
+        release_chord(*chord);
+        end_operation();
+    }
+    clock_.sleep(pause());
+    return true;
+}
+
+bool X11InputSynth::key_down(std::string_view name) {
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        const auto chord = chord_for_name(name);
+        if (!chord) return false;
+        press_chord(*chord);
+        if (chord->scratch) scratch_.set_held(chord->scratch, true);
+        held_[held_name(name)] = *chord;
+        end_operation();
+    }
+    clock_.sleep(pause());
+    return true;
+}
+
+bool X11InputSynth::key_up(std::string_view name) {
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        const auto it = held_.find(held_name(name));
+        if (it != held_.end()) {
+            release_chord(it->second);
+            if (it->second.scratch) scratch_.set_held(it->second.scratch, false);
+            held_.erase(it);
+        } else {
+            // Not pressed by us (or pressed by hand): release the key itself, no level modifiers.
+            const auto chord = chord_for_name(name);
+            if (!chord) return false;
+            fake_key(chord->keycodes.back(), false);
+        }
+        end_operation();
+    }
+    clock_.sleep(pause());
+    return true;
+}
+
+bool X11InputSynth::hotkey(const std::vector<std::string>& names) {
+    bool all_known = true;
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        std::vector<Chord> chords;
+        for (const auto& n : names) {
+            if (auto c = chord_for_name(n))
+                chords.push_back(*c);
+            else
+                all_known = false;
+        }
+        for (const auto& c : chords) press_chord(c);
+        for (auto it = chords.rbegin(); it != chords.rend(); ++it) release_chord(*it);
+        end_operation();
+    }
+    clock_.sleep(pause());
+    return all_known;
+}
+
+void X11InputSynth::type_char(char32_t ch, unsigned modifiers) {
+    std::optional<Chord> chord;
+    if (ch == U'\n' || ch == U'\r')
+        chord = chord_for_keysym(XK_Return, false);
+    else if (ch == U'\t')
+        chord = chord_for_keysym(XK_Tab, false);
+    else if (ch >= 0x20 && ch != 0x7f && ch != U'\uFFFD')
+        chord = chord_for_keysym(keysym_for_char(ch), true);
+    if (!chord) return;
+    // Level modifiers the user (or key_down) already holds stay as they are.
+    Chord c = *chord;
+    const int main_key = c.keycodes.back();
+    std::erase_if(c.keycodes, [&](int kc) {
+        return kc != main_key && ((kc == shift_keycode_ && (modifiers & ShiftMask)) ||
+                                  (kc == altgr_keycode_ && (modifiers & Mod5Mask)));
+    });
+    press_chord(c);
+    release_chord(c);
+}
+
+void X11InputSynth::type_text(std::string_view utf8, double interval) {
+    const std::u32string chars = utf8_decode(utf8);
+    unsigned held_mods = 0;
+    bool caps_was_locked = false;
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        XkbStateRec state{};
+        XkbGetState(display_.get(), XkbUseCoreKbd, &state);
+        held_mods = state.base_mods | state.latched_mods;
+        // Caps Lock would turn the text's capitals to small letters and back; it is lifted while
+        // typing, which changes no key event the target sees except their letter case.
+        caps_was_locked = (state.locked_mods & LockMask) != 0;
+        if (caps_was_locked) XkbLockModifiers(display_.get(), XkbUseCoreKbd, LockMask, 0);
+    }
+    auto relock = [&] {
+        std::lock_guard lock(mutex_);
+        if (caps_was_locked) XkbLockModifiers(display_.get(), XkbUseCoreKbd, LockMask, LockMask);
+        end_operation();
+    };
+    try {
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            if (chars[i] == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n') continue;
+            {
+                std::lock_guard lock(mutex_);
+                type_char(chars[i], held_mods);
+                pace(i);
+                if (interval > 0) XFlush(display_.get());
+            }
+            if (interval > 0) clock_.sleep(interval);
+        }
+    } catch (...) {
+        relock();
+        throw;
+    }
+    relock();
+    clock_.sleep(pause());
+}
+
+// ---- pointer ---------------------------------------------------------------------------------
+
+void X11InputSynth::fake_button(MouseButton b, bool down) {
+    XTestFakeButtonEvent(display_.get(), button_number(b), down ? True : False, CurrentTime);
+}
+
+void X11InputSynth::move_to(Point to, double duration) {
+    Point from;
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        from = query_pointer();
+    }
+    const int screen = DefaultScreen(display_.get());
+    Point last = from;
+    if (duration > 0) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(duration / kMoveStep - 1e-9)));
+        const double start = clock_.now();
+        for (int i = 1; i <= steps; ++i) {
+            const double f = static_cast<double>(i) / steps;
+            const Point p{from.x + static_cast<int>(std::lround((to.x - from.x) * f)),
+                          from.y + static_cast<int>(std::lround((to.y - from.y) * f))};
+            if (p != last) {
+                std::lock_guard lock(mutex_);
+                XTestFakeMotionEvent(display_.get(), screen, p.x, p.y, CurrentTime);
+                XFlush(display_.get());
+                last = p;
+            }
+            clock_.sleep(start + duration * f - clock_.now());
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (duration <= 0 || last != to)
+            XTestFakeMotionEvent(display_.get(), screen, to.x, to.y, CurrentTime);
+        end_operation();
+    }
+    clock_.sleep(pause());
+}
+
+void X11InputSynth::click(MouseButton button, int clicks) {
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        for (int i = 0; i < clicks; ++i) {
+            fake_button(button, true);
+            fake_button(button, false);
+            pace(static_cast<std::size_t>(i));
+        }
+        end_operation();
+    }
+    clock_.sleep(pause());
+}
+
+void X11InputSynth::mouse_down(MouseButton button) {
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        fake_button(button, true);
+        end_operation();
+    }
+    clock_.sleep(pause());
+}
+
+void X11InputSynth::mouse_up(MouseButton button) {
+    {
+        std::lock_guard lock(mutex_);
+        begin_operation();
+        fake_button(button, false);
+        end_operation();
+    }
+    clock_.sleep(pause());
+}
+
+}  // namespace pemiko::x11

@@ -1,0 +1,85 @@
+#include "platform/api/net.h"
+
+#include <gtest/gtest.h>
+
+#include "core/web_addresses.h"
+#include "local_http_server.h"
+
+namespace pemiko {
+namespace {
+
+using testing::LocalHttpServer;
+
+TEST(InternetCheck, SendsHeadForTheRootAndTellsWhetherTheServerAnswered) {
+    LocalHttpServer server(LocalHttpServer::ok_response(""));
+    EXPECT_TRUE(check_internet_connection(server.url("/")));
+    ASSERT_EQ(server.request_lines().size(), 1u);
+    EXPECT_EQ(server.request_lines()[0], "HEAD / HTTP/1.1");
+
+    // An error status still proves the connection works.
+    LocalHttpServer not_found("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(check_internet_connection(not_found.url("/")));
+}
+
+TEST(InternetCheck, FailsForAClosedPortAClosedConnectionAndASlowServer) {
+    EXPECT_FALSE(check_internet_connection(
+        "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/"));
+    LocalHttpServer hangs_up("");
+    EXPECT_FALSE(check_internet_connection(hangs_up.url("/")));
+    // Answering after 1 s is too late for the 0.2 s time-out, in time for a 3 s one.
+    LocalHttpServer slow(LocalHttpServer::ok_response(""), 1.0);
+    EXPECT_FALSE(check_internet_connection(slow.url("/")));
+    EXPECT_TRUE(check_internet_connection(slow.url("/"), 3.0));
+}
+
+TEST(InternetCheck, RefusesProtocolsOtherThanHttp) {
+    EXPECT_FALSE(check_internet_connection("file:///etc/hostname"));
+    EXPECT_FALSE(fetch_page("file:///etc/hostname", 1.0).has_value());
+}
+
+TEST(FetchPage, ReturnsTheBodyOfASuccessfulGetOnly) {
+    LocalHttpServer server(LocalHttpServer::ok_response("<p>Grüße</p>"));
+    EXPECT_EQ(fetch_page(server.url("/pages/download/"), 2.0), "<p>Grüße</p>");
+    EXPECT_EQ(server.request_lines().at(0), "GET /pages/download/ HTTP/1.1");
+
+    LocalHttpServer missing("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\nConnection: close\r\n\r\nnope");
+    EXPECT_FALSE(fetch_page(missing.url(), 2.0).has_value());
+    LocalHttpServer slow(LocalHttpServer::ok_response("late"), 1.0);
+    EXPECT_FALSE(fetch_page(slow.url(), 0.3).has_value());
+}
+
+TEST(WebAddresses, UseReservedExampleHosts) {
+    for (const std::string url : {web::kInternetCheckUrl, web::kDownloadSectionUrl, web::kDownloadPageUrl})
+        EXPECT_NE(url.find(".example."), std::string::npos) << url;
+}
+
+TEST(AnchorTargets, ListsHrefsOfAnchorsInDocumentOrder) {
+    struct Case {
+        const char* html;
+        std::vector<std::string> targets;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"<p>no links</p>", {}},
+        {"<html><body><a href='a.html'>A</a><div><p><A "
+         "HREF=\"../../downloads/pemiko-setup-2021-5.exe\">x</A></p></div>"
+         "<a name=top>no href</a><a href=\"c?x=1&amp;y=2\">C</a></body></html>",
+         {"a.html", "../../downloads/pemiko-setup-2021-5.exe", "c?x=1&y=2"}},
+        // Broken markup is recovered rather than rejected.
+        {"<a href=one><b>unclosed<a href=two>", {"one", "two"}},
+        {"<ul><li><a href='é.html'>é</a></ul>", {"é.html"}},
+        {"<link href='style.css'><area href='map'><a href=''>empty</a>", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(anchor_targets(c.html), c.targets) << c.html;
+}
+
+TEST(AnchorTargets, SurvivesDeepNesting) {
+    std::string html;
+    for (int i = 0; i < 20000; ++i) html += "<div>";
+    html += "<a href='deep'>x</a>";
+    const auto targets = anchor_targets(html);
+    EXPECT_LE(targets.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pemiko

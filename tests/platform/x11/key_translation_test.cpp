@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "core/software_info.h"
+#include "core/text_util.h"
+#include "platform/common/key_vocabulary.h"
+#include "platform/x11/global_listener.h"
+#include "platform/x11/key_names.h"
+#include "platform/x11/keyboard_map.h"
+#include "platform/x11/scratch_keycodes.h"
+
+// clang-format off
+// Xlib's macros (None, Bool, Status) clash with GoogleTest's names: include it last.
+#include <X11/XF86keysym.h>
+#include <X11/keysym.h>
+// clang-format on
+
+namespace pemiko {
+namespace {
+
+TEST(KeyVocabulary, EveryNamedKeyOfTheKeyTablesIsKnown) {
+    const auto info = SoftwareInfo::build("data/");
+    for (const auto* table : {&info.special_keys, &info.function_keys, &info.media_keys})
+        for (const auto& name : *table) EXPECT_TRUE(named_key_from_name(to_lower(name))) << name;
+}
+
+TEST(KeyVocabulary, WorkflowNamesMapToKeys) {
+    struct Case {
+        const char* name;
+        std::optional<NamedKey> key;
+    };
+    const Case cases[] = {
+        {"ctrl", NamedKey::CtrlL},
+        {"ctrl_l", NamedKey::CtrlL},
+        {"ctrl_r", NamedKey::CtrlR},
+        {"alt", NamedKey::AltL},
+        {"alt_gr", NamedKey::AltGr},
+        {"shift", NamedKey::ShiftL},
+        {"shift_l", NamedKey::ShiftL},
+        {"shift_r", NamedKey::ShiftR},
+        {"win", NamedKey::SuperL},
+        {"cmd", NamedKey::SuperL},
+        {"cmd_r", NamedKey::SuperR},
+        {"del", NamedKey::Delete},
+        {"delete", NamedKey::Delete},
+        {"esc", NamedKey::Esc},
+        {"pageup", NamedKey::PageUp},
+        {"page_down", NamedKey::PageDown},
+        {"prntscrn", NamedKey::PrintScreen},
+        {"print_screen", NamedKey::PrintScreen},
+        {"scrolllock", NamedKey::ScrollLock},
+        {"playpause", NamedKey::MediaPlayPause},
+        {"media_play_pause", NamedKey::MediaPlayPause},
+        {"volumeup ", NamedKey::MediaVolumeUp},
+        {" VolumeDown", NamedKey::MediaVolumeDown},
+        {"F24", NamedKey::F24},
+        {"a", std::nullopt},
+        {"+", std::nullopt},
+        {"", std::nullopt},
+        {"control", std::nullopt},
+        {"f25", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(named_key_from_name(c.name), c.key) << c.name;
+}
+
+TEST(KeyVocabulary, TextForms) {
+    struct Case {
+        std::string form;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {key_text_form(NamedKey::Space), "Key.space"},
+        {key_text_form(NamedKey::ShiftR), "Key.shift_r"},
+        {key_text_form(NamedKey::CtrlL), "Key.ctrl_l"},
+        {key_text_form(NamedKey::AltGr), "Key.alt_gr"},
+        {key_text_form(NamedKey::PageUp), "Key.page_up"},
+        {key_text_form(NamedKey::MediaVolumeUp), "Key.media_volume_up"},
+        {key_text_form(NamedKey::BrowserForward), "<167>"},
+        {key_text_form(U'a'), "'a'"},
+        {key_text_form(U'A'), "'A'"},
+        {key_text_form(U'\\'), "'\\\\'"},
+        {key_text_form(U'\''), "\"'\""},
+        {key_text_form(U'"'), "'\"'"},
+        {key_text_form(U'€'), "'€'"},
+        {key_text_form(char32_t{1}), "'\\x01'"},
+        {key_text_form(U'\t'), "'\\t'"},
+        {key_text_form_virtual_key(96), "<96>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.form, c.expected);
+}
+
+TEST(KeyVocabulary, Utf8RoundTripAndMalformedInput) {
+    const std::u32string text = U"aß€😀";
+    std::string encoded;
+    for (char32_t c : text) encoded += utf8_encode(c);
+    EXPECT_EQ(encoded, "aß€😀");
+    EXPECT_EQ(utf8_decode(encoded), text);
+    EXPECT_EQ(utf8_decode("a\xff"
+                          "b"),
+              U"a\uFFFDb");
+    EXPECT_EQ(utf8_decode("\xc3"), U"\uFFFD");                      // truncated
+    EXPECT_EQ(utf8_decode("\xc0\xaf"), U"\uFFFD\uFFFD");            // overlong
+    EXPECT_EQ(utf8_decode("\xed\xa0\x80"), U"\uFFFD\uFFFD\uFFFD");  // surrogate
+}
+
+TEST(X11KeyNames, KeysymsToTextForms) {
+    struct Case {
+        unsigned long sym;
+        const char* form;
+    };
+    const Case cases[] = {
+        {XK_space, "Key.space"},
+        {XK_Shift_L, "Key.shift"},
+        {XK_Shift_R, "Key.shift_r"},
+        {XK_Control_L, "Key.ctrl_l"},
+        {XK_ISO_Level3_Shift, "Key.alt_gr"},
+        {XK_Super_L, "Key.cmd"},
+        {XK_Return, "Key.enter"},
+        {XK_KP_Enter, "Key.enter"},
+        {XK_ISO_Left_Tab, "Key.tab"},
+        {XK_KP_Home, "Key.home"},
+        {XK_Page_Down, "Key.page_down"},
+        {XK_Print, "Key.print_screen"},
+        {XF86XK_AudioRaiseVolume, "Key.media_volume_up"},
+        {XF86XK_AudioPlay, "Key.media_play_pause"},
+        {XF86XK_Back, "<166>"},
+        {XK_KP_0, "<96>"},
+        {XK_KP_9, "<105>"},
+        {XK_KP_Decimal, "<110>"},
+        {XK_KP_Add, "'+'"},
+        {XK_a, "'a'"},
+        {XK_A, "'A'"},
+        {XK_backslash, "'\\\\'"},
+        {XK_apostrophe, "\"'\""},
+        {XK_EuroSign, "'€'"},
+        {XK_udiaeresis, "'ü'"},
+        {0x1002713, "'✓'"},
+        {XF86XK_Launch5, "<0>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(x11::key_text_form_for_keysym(c.sym), c.form) << std::hex << c.sym;
+}
+
+TEST(X11KeyNames, EveryNamedKeyHasAKeysymThatMapsBack) {
+    for (int k = static_cast<int>(NamedKey::Backspace); k <= static_cast<int>(NamedKey::BrowserForward);
+         ++k) {
+        const auto key = static_cast<NamedKey>(k);
+        const auto sym = x11::keysym_for(key);
+        EXPECT_NE(sym, 0u) << k;
+        EXPECT_EQ(x11::named_key_for(sym), key) << k;
+    }
+}
+
+TEST(X11KeyNames, CharactersToKeysyms) {
+    EXPECT_EQ(x11::keysym_for_char(U'a'), static_cast<unsigned long>(XK_a));
+    EXPECT_EQ(x11::keysym_for_char(U'€'), static_cast<unsigned long>(XK_EuroSign));
+    EXPECT_EQ(x11::keysym_for_char(U'✓'), 0xaf3u /* checkmark */);
+    EXPECT_EQ(x11::keysym_for_char(U'😀'), 0x101F600u);
+    EXPECT_EQ(x11::char_for_keysym(XK_F1), std::nullopt);
+}
+
+// A small map: keycode 10 a/A, 11 1/!, 12 q/Q/-/-/æ/Æ, 13 KP_End/KP_1, 14 AltGr, 15 empty.
+x11::KeyboardMap small_map() {
+    std::vector<x11::KeySymbol> syms = {
+        XK_a,  XK_A,      0,       0, 0, 0, XK_1, XK_exclam,           0, 0, 0, 0, XK_q, XK_Q, 0, 0, XK_ae,
+        XK_AE, XK_KP_End, XK_KP_1, 0, 0, 0, 0,    XK_ISO_Level3_Shift, 0, 0, 0, 0, 0,    0,    0, 0, 0,
+        0,     0,
+    };
+    return x11::KeyboardMap(10, 15, 6, syms);
+}
+
+TEST(X11KeyboardMap, StrokesUseTheLowestLevelAndAvoidTheKeypad) {
+    const auto map = small_map();
+    struct Case {
+        unsigned long sym;
+        std::optional<x11::KeyStroke> stroke;
+    };
+    const Case cases[] = {
+        {XK_a, x11::KeyStroke{10, false, false}},
+        {XK_A, x11::KeyStroke{10, true, false}},
+        {XK_exclam, x11::KeyStroke{11, true, false}},
+        {XK_ae, x11::KeyStroke{12, false, true}},
+        {XK_AE, x11::KeyStroke{12, true, true}},
+        {XK_KP_1, std::nullopt},
+        {XK_EuroSign, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto got = map.stroke_for(c.sym);
+        ASSERT_EQ(got.has_value(), c.stroke.has_value()) << c.sym;
+        if (got) {
+            EXPECT_EQ(got->keycode, c.stroke->keycode);
+            EXPECT_EQ(got->shift, c.stroke->shift);
+            EXPECT_EQ(got->altgr, c.stroke->altgr);
+        }
+    }
+    EXPECT_EQ(map.unused_keycodes(), std::vector<int>{15});
+}
+
+TEST(X11KeyboardMap, LevelsSeenByTheListener) {
+    const auto map = small_map();
+    EXPECT_EQ(map.sym_at_level(10, false, false, false), static_cast<unsigned long>(XK_a));
+    EXPECT_EQ(map.sym_at_level(10, true, false, false), static_cast<unsigned long>(XK_A));
+    EXPECT_EQ(map.sym_at_level(12, false, true, false), static_cast<unsigned long>(XK_ae));
+    EXPECT_EQ(map.sym_at_level(12, true, true, false), static_cast<unsigned long>(XK_AE));
+    EXPECT_EQ(map.sym_at_level(10, false, true, false), static_cast<unsigned long>(XK_a)) << "no AltGr level";
+    EXPECT_EQ(map.sym_at_level(13, false, false, true), static_cast<unsigned long>(XK_KP_1));
+    EXPECT_EQ(map.sym_at_level(13, true, false, true), static_cast<unsigned long>(XK_KP_End));
+    EXPECT_EQ(map.sym_at_level(13, false, false, false), static_cast<unsigned long>(XK_KP_End));
+}
+
+TEST(X11KeyTranslator, TracksShiftAndAltGrAndRemaps) {
+    x11::KeyTranslator t(small_map(), false, false, false);
+    // keycode 14 is AltGr; there is no Shift key in the small map, so Shift is held from the start
+    x11::KeyTranslator shifted(small_map(), true, false, false);
+    EXPECT_EQ(shifted.on_key(10, true), "'A'");
+    EXPECT_EQ(t.on_key(14, true), "Key.alt_gr");
+    EXPECT_EQ(t.on_key(12, true), "'æ'");
+    EXPECT_EQ(t.on_key(14, false), "Key.alt_gr");
+    EXPECT_EQ(t.on_key(12, true), "'q'");
+    const x11::KeySymbol euro[2] = {XK_EuroSign, XK_EuroSign};
+    t.remap(15, 1, 2, euro);
+    EXPECT_EQ(t.on_key(15, true), "'€'");
+}
+
+TEST(X11ScratchKeycodes, LendsFreeKeysThenTheLongestRestedAfterItSettled) {
+    x11::ScratchKeycodes pool({200, 201}, 0.25, 2.0);
+    auto a = pool.lease('a', 10.0);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->needs_mapping);
+    pool.mark_used(a->keycode, 'a', 10.0);
+    auto again = pool.lease('a', 10.1);
+    EXPECT_EQ(again->keycode, a->keycode);
+    EXPECT_FALSE(again->needs_mapping) << "the same character keeps its keycode";
+    auto b = pool.lease('b', 10.1);
+    EXPECT_NE(b->keycode, a->keycode);
+    pool.mark_used(b->keycode, 'b', 10.2);
+    // Both lent: the longest-rested one is reused, but not before it has settled.
+    auto c = pool.lease('c', 10.2);
+    EXPECT_EQ(c->keycode, a->keycode);
+    EXPECT_TRUE(c->needs_mapping);
+    EXPECT_DOUBLE_EQ(c->ready_at, 10.25);
+    // Held keys are never lent again.
+    pool.set_held(a->keycode, true);
+    pool.set_held(b->keycode, true);
+    EXPECT_EQ(pool.lease('d', 20.0), std::nullopt);
+}
+
+TEST(X11ScratchKeycodes, RestoresIdleKeysLazilyAndEverythingAtTheEnd) {
+    x11::ScratchKeycodes pool({200, 201, 202}, 0.25, 2.0);
+    pool.mark_used(200, 'a', 1.0);
+    pool.mark_used(201, 'b', 2.5);
+    pool.mark_used(202, 'c', 2.5);
+    pool.set_held(202, true);
+    EXPECT_EQ(pool.take_restorable(3.0, false), std::vector<int>{200});
+    EXPECT_EQ(pool.take_restorable(3.0, false), std::vector<int>{});
+    EXPECT_DOUBLE_EQ(pool.last_use(), 2.5);
+    EXPECT_EQ(pool.take_restorable(3.0, true), std::vector<int>{201}) << "held keys stay";
+    pool.set_held(202, false);
+    EXPECT_EQ(pool.take_restorable(3.0, true), std::vector<int>{202});
+}
+
+TEST(X11RecordedData, SplitsEventsAndRequests) {
+    std::vector<unsigned char> events(32 * 3, 0);
+    events[0] = 2, events[32] = 3, events[64] = 6;
+    auto split = x11::split_recorded_elements(events.data(), events.size(), false);
+    ASSERT_EQ(split.size(), 3u);
+    EXPECT_EQ(split[2][0], 6);
+    // A generic event carries extra 4-byte units; a truncated tail is dropped.
+    std::vector<unsigned char> generic(32 + 8 + 10, 0);
+    generic[0] = 35, generic[4] = 2;
+    EXPECT_EQ(x11::split_recorded_elements(generic.data(), generic.size(), false).at(0).size(), 40u);
+    EXPECT_EQ(x11::split_recorded_elements(generic.data(), generic.size(), false).size(), 1u);
+    // Requests by their length field (in 4-byte units).
+    std::vector<unsigned char> requests = {100, 1, 2, 0, 0, 0, 0, 0, 101, 0, 1, 0, 0xff};
+    split = x11::split_recorded_elements(requests.data(), requests.size(), true);
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_EQ(split[0].size(), 8u);
+    EXPECT_EQ(split[1].size(), 4u);
+    std::vector<unsigned char> zero_length = {100, 0, 0, 0};
+    EXPECT_TRUE(x11::split_recorded_elements(zero_length.data(), 4, true).empty());
+}
+
+}  // namespace
+}  // namespace pemiko
