@@ -2,17 +2,16 @@
 // whatever the length of the workflow (the other rows are not rebuilt). Run under xvfb-run.
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
-
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/settings.h"
 #include "core/workflow_file.h"
@@ -25,10 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace pemiko;
 
-const std::vector<std::string> kMixedLines = {
-    "Left-mouse click at (284, 531)", "Type:This report is initiated by Tomas Brel.", "Wait 0.5", "Key Enter Tap",
-    "Hotkey Ctrl + S", "Mouse-move to (10, 20)", "Double-click at (5, 5)", "#a remark", "Key F5 Tap",
-    "Triple-click at (7, 8)"};
+const std::vector<std::string> kMixedLines = {"Left-mouse click at (284, 531)",
+                                              "Type:This report is initiated by Tomas Brel.",
+                                              "Wait 0.5",
+                                              "Key Enter Tap",
+                                              "Hotkey Ctrl + S",
+                                              "Mouse-move to (10, 20)",
+                                              "Double-click at (5, 5)",
+                                              "#a remark",
+                                              "Key F5 Tap",
+                                              "Triple-click at (7, 8)"};
 
 std::vector<std::string> workflow(size_t count) {
     std::vector<std::string> lines{std::string(kHeaderPrefix) +
@@ -48,7 +53,8 @@ SelectionFrame* selection_window() {
         fs::create_directories(root / "data");
         fs::create_directories(root / "workflows");
         for (const auto& entry : fs::directory_iterator(PEMIKO_SOURCE_DATA_DIR))
-            fs::copy_file(entry.path(), root / "data" / entry.path().filename(), fs::copy_options::overwrite_existing);
+            fs::copy_file(entry.path(), root / "data" / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
         Settings settings = factory_settings();
         settings.set(setting_keys::kWorkflowFolder, (root / "workflows").string());
         std::ofstream(root / "data" / "settings.json") << settings_file_text(settings);

@@ -2,7 +2,9 @@
 
 #include <wx/msgdlg.h>
 
+#include "core/configuration_id.h"
 #include "gui/editor/edit_frame.h"
+#include "platform/api/backend.h"
 #include "gui/exception_handler.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
@@ -16,6 +18,11 @@ bool PemikoApp::OnInit() {
     SingleInstanceWindows::mouse_monitor = nullptr;
     wxInitAllImageHandlers();
     register_edit_frame();
+    // The displays and the adapter's address from the platform, so saved headers carry the real ID.
+    editor_system_parameters() = [] {
+        auto system = make_system_info();
+        return get_system_parameters(*system);
+    };
     if (!system_supported()) {
         wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle,
                                wxOK | wxICON_WARNING);

@@ -24,11 +24,12 @@ namespace {
 wxString indent_label(int depth) { return wxString(' ', depth > 0 ? static_cast<size_t>(20 * depth) : 0); }
 
 wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
-    auto* up = create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_up, "Move command up");
+    auto* up =
+        create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_up, "Move command up");
     up->SetName("move_up");
     up->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_up(editor, row); });
-    auto* down =
-        create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_down, "Move command down");
+    auto* down = create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_down,
+                                   "Move command down");
     down->SetName("move_down");
     down->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_down(editor, row); });
     // refresh_move_buttons shows the ones that apply.
@@ -74,7 +75,8 @@ namespace {
 
 void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& line) {
     remove_widgets_after_combobox(row);
-    if (auto command = matching_widget_in_edit_row(row, "command")) static_cast<wxComboBox*>(command.widget)->SetValue("");
+    if (auto command = matching_widget_in_edit_row(row, "command"))
+        static_cast<wxComboBox*>(command.widget)->SetValue("");
     auto* text = non_flickering_static_text(
         editor.edit, wxString::FromUTF8("**Unknown command from line: \"" + to_lower(line) + "\""));
     change_font(text, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(70, 70, 70));
@@ -105,9 +107,9 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
     const EditorKind kind = editor_kind_of(line);
     const bool closing = kind == EditorKind::Closing;
     no_right_spacer = false;
-    if (closing) {
-        --next_indent;
-    } else {
+    // The running depth after this row; builders of block headers need not raise it themselves.
+    next_indent = depth + (is_block_header(line) ? 1 : 0) - (closing ? 1 : 0);
+    if (!closing) {
         row->Add(make_move_column(*this, row), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
         if (kind == EditorKind::Empty) {
             row->Add(0, 30);

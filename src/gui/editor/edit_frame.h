@@ -15,8 +15,8 @@
 #include "core/configuration_id.h"
 #include "core/line_language.h"
 #include "core/settings.h"
-#include "gui/editor/editor_images.h"
 #include "core/software_info.h"
+#include "gui/editor/editor_images.h"
 #include "gui/editor_seam.h"
 
 class wxBitmapButton;
@@ -83,7 +83,7 @@ public:
     std::vector<wxBoxSizer*> edit_row_container_sizers;
     std::vector<wxBoxSizer*> edit_row_widget_sizers;
     std::vector<int> indents;
-    int next_indent = 0;
+    int next_indent = 0;  // the running depth while rows are built (kept by create_command_sizer)
     bool no_right_spacer = false;
 
     wxBitmapButton* back_button = nullptr;

@@ -3,10 +3,10 @@
 // (pointer over it, keyboard focus, or its list opening). Until then it holds just the entry it
 // shows: filling thousands of lists while a long workflow renders is what makes rendering slow.
 
+#include <wx/combobox.h>
+
 #include <string>
 #include <vector>
-
-#include <wx/combobox.h>
 
 namespace pemiko {
 

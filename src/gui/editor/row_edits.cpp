@@ -1,12 +1,12 @@
 #include "gui/editor/row_edits.h"
 
-#include <map>
-
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/wupdlock.h>
+
+#include <map>
 
 #include "core/editor_blocks.h"
 #include "core/line_rewrite.h"
@@ -66,7 +66,8 @@ void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const st
     wxStaticText* label = error_label_of(row);
     set_text_colour(box, *wxBLACK);
     show_error(label, "", *wxRED);
-    const LineEdit edit = coordinate_typed(line, axis, value, axis == Axis::X ? editor.x_range : editor.y_range);
+    const LineEdit edit =
+        coordinate_typed(line, axis, value, axis == Axis::X ? editor.x_range : editor.y_range);
     if (edit.error.empty()) {
         line = edit.line;
         return;
@@ -103,7 +104,9 @@ std::vector<std::string> hotkey_picks(wxBoxSizer* row) {
 
 }  // namespace
 
-void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) { registered_edits()[edit_kind] = rewrite; }
+void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) {
+    registered_edits()[edit_kind] = rewrite;
+}
 
 void register_row_edit(const std::string& edit_kind, RowEdit edit) { registered_row_edits()[edit_kind] = std::move(edit); }
 
