@@ -11,7 +11,7 @@
 #include "gui/images.h"
 #include "gui/selection_frame.h"
 #include "gui/single_instance_windows.h"
-#include "gui/web_addresses.h"
+#include "core/web_addresses.h"
 #include "gui/widget_helpers.h"
 
 namespace pemiko {
@@ -84,7 +84,7 @@ AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
                              wxFONTWEIGHT_NORMAL, kTitleGrey);
     docs->SetToolTip("More Documentation");
     column->Add(docs, 0, wxALIGN_CENTER_HORIZONTAL);
-    const std::string address = web::kDocumentation;
+    const std::string address = web::kDocumentationUrl;
     auto* link = new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(without_scheme(address)),
                                      wxString::FromUTF8(address));
     link->SetToolTip(wxString::FromUTF8(address));
