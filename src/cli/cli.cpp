@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/commands.h"
 #include "core/software_info.h"
 
 namespace pemiko::cli {
 
 const std::vector<Subcommand>& subcommands() {
     static const std::vector<Subcommand> table = {
+        {"run", "replay a workflow as keyboard and mouse input (--dry-run: print what it would do)",
+         run_command},
+        {"check", "show how each line of a workflow is read and what to fix", check_command},
     };
     return table;
 }
