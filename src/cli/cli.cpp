@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/record_commands.h"
 #include "core/software_info.h"
 
 namespace pemiko::cli {
@@ -13,6 +14,8 @@ const std::vector<Subcommand>& subcommands() {
         {"run", "replay a workflow as keyboard and mouse input (--dry-run: print what it would do)",
          run_command},
         {"check", "show how each line of a workflow is read and what to fix", check_command},
+        {"record", "record keyboard and mouse between two right-Control gestures", record_command},
+        {"compile", "compile raw event lines into workflow lines", compile_command},
     };
     return table;
 }
@@ -21,7 +24,9 @@ bool wants_cli(int argc, char** /*argv*/) { return argc > 1; }
 
 static void print_usage(std::ostream& out) {
     out << "Usage: pemiko-cli <command> [options]\n\nCommands:\n";
-    for (const auto& s : subcommands()) out << "  " << s.name << std::string(10 - std::min<size_t>(9, std::string(s.name).size()), ' ') << s.summary << "\n";
+    for (const auto& s : subcommands())
+        out << "  " << s.name << std::string(10 - std::min<size_t>(9, std::string(s.name).size()), ' ')
+            << s.summary << "\n";
     out << "\nOptions:\n  --help     show this help\n  --version  print the version\n\n"
            "Run 'pemiko-cli <command> --help' for the options of one command.\n";
 }
@@ -43,7 +48,8 @@ int run_cli(int argc, char** argv) {
     for (const auto& s : subcommands()) {
         if (first == s.name) return s.run(std::vector<std::string>(argv + 2, argv + argc));
     }
-    std::cerr << "pemiko-cli: unknown command '" << first << "'. Run 'pemiko-cli --help' to see the commands.\n";
+    std::cerr << "pemiko-cli: unknown command '" << first
+              << "'. Run 'pemiko-cli --help' to see the commands.\n";
     return 2;
 }
 

@@ -186,6 +186,31 @@ bool is_blank(std::string_view s) {
     return true;
 }
 
+std::string swap_case(std::string_view s) {
+    return map_case(s, [](char32_t cp) {
+        const char32_t lower = lower_cp(cp);
+        return lower != cp ? lower : upper_cp(cp);
+    });
+}
+
+size_t code_point_count(std::string_view s) {
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); ++count) {
+        char32_t cp = 0;
+        const size_t len = decode_utf8(s, i, cp);
+        i += len == 0 ? 1 : len;
+    }
+    return count;
+}
+
+bool is_single_letter(std::string_view s) {
+    char32_t cp = 0;
+    if (s.empty() || decode_utf8(s, 0, cp) != s.size()) return false;
+    if (cp < 0x80) return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+    const auto* f = unicode_ctype();
+    return f && f->is(std::ctype_base::alpha, static_cast<wchar_t>(cp));
+}
+
 std::string_view first_characters(std::string_view s, size_t count) {
     size_t i = 0;
     for (size_t n = 0; n < count && i < s.size(); ++n) {

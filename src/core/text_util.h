@@ -23,6 +23,12 @@ std::vector<std::string> split(std::string_view s, std::string_view separator);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
 bool contains(std::string_view haystack, std::string_view needle);
 bool is_blank(std::string_view s);
+// Upper case becomes lower and lower becomes upper, letter by letter ("aB1" -> "Ab1").
+std::string swap_case(std::string_view s);
+// Number of characters (code points); a stray byte counts as one.
+size_t code_point_count(std::string_view s);
+// Whether `s` is exactly one character and that character is a letter (Unicode-aware).
+bool is_single_letter(std::string_view s);
 // The first `count` characters (code points) of a UTF-8 text; stray bytes count as one character.
 std::string_view first_characters(std::string_view s, size_t count);
 // Shortest text that reads back as the same double, with ".0" for whole numbers ("0.5", "2.0").

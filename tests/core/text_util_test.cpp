@@ -37,4 +37,17 @@ TEST(TextUtil, ShortestDecimal) {
     EXPECT_EQ(shortest_decimal(5.0), "5.0");
 }
 
+TEST(TextUtil, SwapCaseAndCharacterTests) {
+    EXPECT_EQ(swap_case("aB1\\x0d"), "Ab1\\X0D");
+    EXPECT_EQ(swap_case("ü"), "Ü");
+    EXPECT_EQ(code_point_count("aü€"), 3u);
+    EXPECT_EQ(code_point_count(std::string("\xff" "a")), 2u);  // a stray byte is one character
+    EXPECT_TRUE(is_single_letter("a"));
+    EXPECT_TRUE(is_single_letter("é"));
+    EXPECT_FALSE(is_single_letter("ab"));
+    EXPECT_FALSE(is_single_letter("1"));
+    EXPECT_FALSE(is_single_letter("!"));
+    EXPECT_FALSE(is_single_letter(""));
+}
+
 }  // namespace pemiko

@@ -1,0 +1,122 @@
+#include <csignal>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "cli/record_commands.h"
+#include "cli/record_options.h"
+#include "cli/recorded_workflow.h"
+#include "core/configuration_id.h"
+#include "core/data_folder.h"
+#include "core/software_info.h"
+#include "platform/api/backend.h"
+#include "platform/api/clock.h"
+#include "threads/listener_thread.h"
+
+namespace pemiko::cli {
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void on_interrupt(int) { g_interrupted = 1; }
+
+// Plays the record dialog's part for the listener: its window name and its pause option.
+class CommandLineRecorder : public ListenerOwner {
+public:
+    explicit CommandLineRecorder(const RecordOptions& o) : options_(o) {}
+    std::string window_name() const override { return std::string(kRecordDialogName); }
+    PauseOption pause_option() const override { return options_.pauses; }
+    std::string pause_threshold_text() const override { return options_.pause_threshold; }
+
+private:
+    const RecordOptions options_;
+};
+
+class InterruptGuard {
+public:
+    InterruptGuard() {
+        g_interrupted = 0;
+        struct sigaction sa {};
+        sa.sa_handler = on_interrupt;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, &previous_);
+        sigaction(SIGTERM, &sa, &previous_term_);
+    }
+    ~InterruptGuard() {
+        sigaction(SIGINT, &previous_, nullptr);
+        sigaction(SIGTERM, &previous_term_, nullptr);
+    }
+
+private:
+    struct sigaction previous_ {};
+    struct sigaction previous_term_ {};
+};
+
+}  // namespace
+
+int record_command(const std::vector<std::string>& args) {
+    const ParsedRecordOptions parsed = parse_record_options(args);
+    if (parsed.options.help) {
+        std::cout << kRecordUsage;
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        std::cerr << "pemiko-cli record: " << parsed.error << ". Run 'pemiko-cli record --help'.\n";
+        return 2;
+    }
+    const RecordOptions& options = parsed.options;
+    try {
+        SteadyClock clock;
+        auto system = make_system_info();
+        auto synth = make_input_synth(clock);
+        CommandLineRecorder owner(options);
+
+        std::mutex stderr_mutex;
+        std::atomic<bool> completed{false};
+        ListenerServices services;
+        services.clock = &clock;
+        services.caps_lock_on = [&] { return system->caps_lock_on(); };
+        services.pointer_position = [&] { return synth->pointer_position(); };
+        services.post = [&](const std::string& message) {
+            {
+                std::lock_guard lock(stderr_mutex);
+                std::cerr << message << std::endl;
+            }
+            if (message == "Completed!") completed = true;
+            return true;
+        };
+        InterruptGuard interrupts;
+        ListenerThread listener(owner, make_global_listener(), services, resolve_data_directory(),
+                                {.listen_to_key = true, .listen_to_mouse = true, .record = true});
+        listener.start();
+        listener.wait_until_listening();
+        {
+            std::lock_guard lock(stderr_mutex);
+            std::cerr << "Start" << SoftwareInfo::instance().start_stop_directions
+                      << "; press it 3 more times to stop" << (options.once ? "." : ", Ctrl+C to finish.")
+                      << std::endl;
+        }
+        while (!g_interrupted && !(options.once && completed.load()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+        const std::vector<std::string> lines = listener.abort().value_or(std::vector<std::string>{});
+        if (lines.empty()) {
+            std::cerr << "No actions detected nor recorded." << std::endl;
+            return 1;
+        }
+        if (options.out) {
+            save_recording(*options.out, get_system_parameters(*system).configuration_id, lines,
+                           options.append);
+        } else {
+            for (const auto& line : lines) std::cout << line << "\n";
+            std::cout.flush();
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "pemiko-cli record: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+}  // namespace pemiko::cli
