@@ -1,0 +1,56 @@
+#pragma once
+// What the shell needs of the workflow editor: its file state and a way to open one. The editor
+// window derives from WorkflowEditor and registers its factory at start-up.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+
+class wxMenu;
+class wxMenuItem;
+
+namespace pemiko {
+
+class SelectionFrame;
+struct SoftwareInfo;
+
+class WorkflowEditor : public wxFrame {
+public:
+    WorkflowEditor(SelectionFrame& selection, const wxString& title);
+
+    SelectionFrame& parent;
+    const SoftwareInfo& software_info;
+    std::vector<std::string> lines;  // header removed
+    std::vector<std::string> lines_when_launched;
+    std::string workflow_name;
+    std::string workflow_name_when_launched;
+    std::optional<long long> workflow_hardware_id;  // from the file's header, if it had one
+    long long configuration_id = 0;                 // computed when the editor was made; written on save
+
+    // Set by setup_frame.
+    wxMenu* variables_menu = nullptr;
+    wxMenuItem* internet_connection = nullptr;
+    wxMenuItem* clipboard = nullptr;
+
+    bool has_unsaved_changes() const;
+
+    // After a rename: the title button shows the new name in black and the window title
+    // becomes "Pemiko: Edit - <name>".
+    virtual void show_workflow_name() = 0;
+    // File, Refresh: rebuild the editor from its lines.
+    virtual void full_refresh() = 0;
+    // Variables menu: insert the chosen variable into the focused text box.
+    virtual void insert_variable(wxMenuItem* item) = 0;
+};
+
+// Makes, shows and returns the editor for the lines of a file (header included), as a child of
+// the selection window.
+using EditorFactory = std::function<WorkflowEditor*(SelectionFrame& selection, std::vector<std::string> lines)>;
+void set_editor_factory(EditorFactory factory);
+// Nothing when no editor is available in this build.
+WorkflowEditor* open_editor(SelectionFrame& selection, std::vector<std::string> lines);
+
+}  // namespace pemiko

@@ -1,0 +1,127 @@
+#include "gui/frame_menus.h"
+
+#include <filesystem>
+
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include "core/software_info.h"
+#include "core/workflow_file.h"
+#include "gui/about_dialog.h"
+#include "gui/desktop_helpers.h"
+#include "gui/editor_seam.h"
+#include "gui/images.h"
+#include "gui/web_addresses.h"
+#include "gui/workflow_operations.h"
+#include "gui/utf8_paths.h"
+
+namespace pemiko {
+
+namespace {
+
+WorkflowEditor* as_editor(wxFrame* window) {
+    return window->GetName() == "edit_frame" ? dynamic_cast<WorkflowEditor*>(window) : nullptr;
+}
+
+wxMenuItem* add_item(wxMenu* menu, wxFrame* window, int id, const wxString& label, const wxString& help,
+                     std::function<void()> action) {
+    wxMenuItem* item = menu->Append(id, label, help);
+    window->Bind(wxEVT_MENU, [action = std::move(action)](wxCommandEvent&) { action(); }, item->GetId());
+    return item;
+}
+
+void add_help_page(wxMenu* menu, wxFrame* window, const wxString& label, const wxString& help,
+                   const std::string& address) {
+    add_item(menu, window, wxID_ANY, label, help, [address] { open_web_page(address); });
+}
+
+std::string documentation_at(const char* anchor) { return std::string(web::kDocumentation) + anchor; }
+
+}  // namespace
+
+void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status_bar) {
+    if (status_bar) window->CreateStatusBar(1);
+    WorkflowEditor* editor = as_editor(window);
+    auto* bar = new wxMenuBar;
+
+    auto* file = new wxMenu;
+    add_item(file, window, wxID_ABOUT, "About", "   Information about Pemiko", [window] { on_about(window); });
+    auto* new_item = add_item(file, window, wxID_NEW, "New...\tCtrl+N", "   Create new Pemiko workflow",
+                              [editor] { close_window(*editor); });
+    add_item(file, window, wxID_OPEN, "Open...\tCtrl+O", "   Open existing Pemiko workflow",
+             [window] { on_open(window); });
+    auto* save = add_item(file, window, wxID_SAVE, "Save\tCtrl+S", "   Save Pemiko workflow",
+                          [editor] { save_to_file(*editor); });
+    auto* remove = add_item(file, window, wxID_DELETE, "Delete", "   Delete Pemiko workflow",
+                            [editor] { delete_workflow(*editor); });
+    auto* refresh = add_item(file, window, wxID_REFRESH, "Refresh", "   Refresh Pemiko workflow editor",
+                             [editor] { editor->full_refresh(); });
+    auto* settings = add_item(file, window, wxID_PREFERENCES, "Settings\tCtrl+,", "   Pemiko settings", [window] {
+        if (FrameMenuOpeners::settings) FrameMenuOpeners::settings(window);
+    });
+    add_item(file, window, wxID_EXIT, "Exit", "   Exit Pemiko", [window] { on_exit(window); });
+    for (wxMenuItem* item : {new_item, save, remove, refresh}) item->Enable(editor != nullptr);
+    settings->Enable(bool(FrameMenuOpeners::settings));
+    bar->Append(file, "File");
+
+    auto* tools = new wxMenu;
+    auto* monitor = add_item(tools, window, wxID_ANY, "Mouse monitor\tCtrl+M", "   Pemiko mouse monitoring tool",
+                             [window] {
+                                 if (FrameMenuOpeners::mouse_monitor) FrameMenuOpeners::mouse_monitor(window);
+                             });
+    monitor->Enable(bool(FrameMenuOpeners::mouse_monitor));
+    bar->Append(tools, "Tools");
+
+    if (editor) {
+        auto* variables = new wxMenu;
+        editor->variables_menu = variables;
+        editor->internet_connection = add_item(
+            variables, window, wxID_ANY, "internet.conn",
+            "   Insert variable that outputs if connected to the internet (True or False).",
+            [editor] { editor->insert_variable(editor->internet_connection); });
+        editor->clipboard = add_item(variables, window, wxID_ANY, "clipboard.value",
+                                     "   Insert variable that outputs the clipboard text content.",
+                                     [editor] { editor->insert_variable(editor->clipboard); });
+        editor->internet_connection->Enable(false);
+        editor->clipboard->Enable(false);
+        bar->Append(variables, "Variables");
+    }
+
+    auto* help = new wxMenu;
+    add_help_page(help, window, "Getting Started", "   Pemiko getting started guide", documentation_at("#quickstart"));
+    add_help_page(help, window, "Command Reference", "   Pemiko command reference", documentation_at("#commands"));
+    add_help_page(help, window, "Recording", "   Pemiko recording tips", documentation_at("#recording"));
+    add_help_page(help, window, "Execution", "   Pemiko execution tips", documentation_at("#execution"));
+    add_help_page(help, window, "Submit Feedback", "   Submit feedback to Pemiko", web::kContact);
+    bar->Append(help, "Help");
+
+    window->SetMenuBar(bar);
+    apply_icon_and_white_background(window, software_info.icon);
+}
+
+void on_about(wxFrame* window) { show_about_dialog(window); }
+
+void on_open(wxFrame* window) {
+    wxFileDialog dialog(window, "Choose a file", wxEmptyString, wxEmptyString, "Pemiko workflows (*.txt)|*.txt",
+                        wxFD_OPEN);
+    if (dialog.ShowModal() != wxID_OK) return;
+    const std::string path = utf8_string(utf8_path(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
+                                         utf8_path(dialog.GetFilename().ToStdString(wxConvUTF8)));
+    if (!has_workflow_extension(path)) {
+        wxMessageDialog refusal(window,
+                                wxString::FromUTF8("'" + path + "' is not a Pemiko workflow.\n\n"
+                                                   "Workflows are text files whose names end in \".txt\"; "
+                                                   "please choose one of those."),
+                                "Not a Workflow File", wxOK | wxICON_WARNING);
+        refusal.ShowModal();
+        return;
+    }
+    WorkflowEditor* old_editor = as_editor(window);
+    if (launch_workflow(window, path) && old_editor) old_editor->Destroy();
+}
+
+void on_exit(wxFrame* window) { window->Close(); }
+
+}  // namespace pemiko

@@ -1,0 +1,27 @@
+#pragma once
+// The menu bar, icon and background shared by the selection window and the editor.
+
+#include <functional>
+
+class wxFrame;
+
+namespace pemiko {
+
+struct SoftwareInfo;
+
+// Windows of later features that the menus open; an item stays disabled until its opener is set.
+struct FrameMenuOpeners {
+    static inline std::function<void(wxFrame*)> settings;       // File, Settings
+    static inline std::function<void(wxFrame*)> mouse_monitor;  // Tools, Mouse monitor
+};
+
+// Builds the menus for `window` ("selection_frame" or "edit_frame"), with a one-field status bar
+// when asked, and gives it the program icon and a white background.
+void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status_bar = false);
+
+void on_about(wxFrame* window);
+// File, Open: a ".txt" workflow file chosen in a file dialog opens in a new editor.
+void on_open(wxFrame* window);
+void on_exit(wxFrame* window);
+
+}  // namespace pemiko

@@ -1,0 +1,41 @@
+#include "gui/pemiko_app.h"
+
+#include <wx/msgdlg.h>
+
+#include "gui/exception_handler.h"
+#include "gui/selection_frame.h"
+#include "gui/shell_services.h"
+#include "gui/single_instance_windows.h"
+#include "gui/system_support.h"
+
+namespace pemiko {
+
+bool PemikoApp::OnInit() {
+    SingleInstanceWindows::syntax_guide = nullptr;
+    SingleInstanceWindows::mouse_monitor = nullptr;
+    wxInitAllImageHandlers();
+    if (!system_supported()) {
+        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle, wxOK | wxICON_WARNING);
+        dialog.ShowModal();
+        return false;
+    }
+    new SelectionFrame(services_);
+    return true;
+}
+
+bool PemikoApp::OnExceptionInMainLoop() {
+    handle_current_exception();
+    return true;
+}
+
+void PemikoApp::OnUnhandledException() { handle_current_exception(); }
+
+void PemikoApp::OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                                const wxChar* msg) {
+    const wxString message = wxString(msg).empty() ? wxString(cond) : wxString(msg) + " (" + cond + ")";
+    exception_handler("Assertion failure", message.ToStdString(wxConvUTF8),
+                      "  at " + wxString(func).ToStdString(wxConvUTF8) + " (" +
+                          wxString(file).ToStdString(wxConvUTF8) + ":" + std::to_string(line) + ")\n");
+}
+
+}  // namespace pemiko

@@ -1,0 +1,29 @@
+#pragma once
+// The GUI application: start-up and the hooks that route every unhandled failure to
+// exception_handler.
+
+#include <wx/app.h>
+
+#include "gui/shell_services.h"
+
+namespace pemiko {
+
+class PemikoApp : public wxApp {
+public:
+    explicit PemikoApp(ShellServices services = {}) : services_(std::move(services)) {}
+    bool OnInit() override;
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                         const wxChar* msg) override;
+
+private:
+    ShellServices services_;
+};
+
+// The text of the start-up refusal on systems without the input facilities we drive.
+inline constexpr const char* kIncompatibleSystemText =
+    "Unfortunately at this time, Pemiko has only\nbeen tested and released for use on Windows.";
+inline constexpr const char* kIncompatibleSystemTitle = "Incompatible Operating System";
+
+}  // namespace pemiko

@@ -1,0 +1,193 @@
+#include "gui/selection_frame.h"
+
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "core/line_language.h"
+#include "core/recent_list.h"
+#include "core/workflow_file.h"
+#include "gui/frame_menus.h"
+#include "gui/images.h"
+#include "gui/placeholder_text_ctrl.h"
+#include "gui/settings_prompts.h"
+#include "gui/update_check.h"
+#include "gui/widget_helpers.h"
+#include "gui/workflow_operations.h"
+#include "gui/utf8_paths.h"
+
+namespace pemiko {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNamePlaceholder = "Workflow name";
+
+}  // namespace
+
+SelectionFrame::SelectionFrame(ShellServices services)
+    : software_info(SoftwareInfo::build(services.data_directory)),
+      settings(load_settings(services.data_directory)),
+      recent_workflows_path(utf8_string(recent_list_path(services.data_directory))),
+      services_(std::move(services)) {
+    Create(nullptr, wxID_ANY, "Pemiko Automation", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+           "selection_frame");
+    setup_frame(this, software_info);
+
+    workflow_directory = settings.text(setting_keys::kWorkflowFolder);
+    std::error_code ec;
+    fs::create_directories(utf8_path(workflow_directory), ec);
+    fs::create_directories(utf8_path(software_info.data_directory), ec);
+
+    recent_workflows = read_recent_list(utf8_path(recent_workflows_path));
+    build_content();
+
+    Fit();
+    ok_button->SetFocus();
+    Centre();
+    Show();
+    check_for_updates();
+}
+
+void SelectionFrame::build_content() {
+    auto* panel = new wxPanel(this);
+    panel->SetBackgroundColour(*wxWHITE);
+
+    auto* block = new wxBoxSizer(wxVERTICAL);
+    block->Add(new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.png, 150)), 0, wxALIGN_CENTER_HORIZONTAL);
+
+    auto* title = new wxStaticText(panel, wxID_ANY, "Pemiko Automation");
+    change_font(title, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(60, 60, 60));
+    block->Add(title, 0, wxALIGN_CENTER_HORIZONTAL);
+    block->AddSpacer(25);
+
+    name_box = new PlaceholderTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1),
+                                       wxTE_PROCESS_ENTER, wxDefaultValidator, wxASCII_STR(wxTextCtrlNameStr),
+                                       kNamePlaceholder);
+    name_box->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { on_ok(); });
+    block->Add(name_box, 0, wxALIGN_CENTER_HORIZONTAL);
+    block->AddSpacer(25);
+
+    recent_block_ = new wxBoxSizer(wxVERTICAL);
+    recent_caption = new wxStaticText(panel, wxID_ANY, "Recent");
+    change_font(recent_caption, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
+                wxColour(120, 120, 120));
+    recent_caption->Hide();
+    recent_block_->Add(recent_caption, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 5);
+    recent_row_ = new wxBoxSizer(wxHORIZONTAL);
+    recent_block_->Add(recent_row_, 0, wxALIGN_CENTER_HORIZONTAL);
+    block->Add(recent_block_, 0, wxALIGN_CENTER_HORIZONTAL);
+    update_recent_workflows();
+    block->AddSpacer(25);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    ok_button = new wxButton(panel, wxID_OK, "OK");
+    ok_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { on_ok(); });
+    exit_button = new wxButton(panel, wxID_ANY, "Exit");
+    exit_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { on_exit(); });
+    buttons->Add(ok_button);
+    buttons->AddSpacer(5);
+    buttons->Add(exit_button);
+
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->AddStretchSpacer();
+    outer->AddSpacer(25);
+    outer->Add(block, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 150);
+    outer->AddStretchSpacer();
+    outer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    panel->SetSizer(outer);
+
+    auto* frame_sizer = new wxBoxSizer(wxVERTICAL);
+    frame_sizer->Add(panel, 1, wxEXPAND);
+    SetSizer(frame_sizer);
+}
+
+void SelectionFrame::on_ok() {
+    if (name_box->is_empty_or_placeholder()) {
+        wxMessageDialog dialog(this, "Invalid file name.\nPlease try again.", "Invalid File Name",
+                               wxOK | wxICON_EXCLAMATION);
+        dialog.ShowModal();
+        return;
+    }
+    const std::string name = capitalised_workflow_name(name_box->GetValue().ToStdString(wxConvUTF8));
+    if (const std::string problem = workflow_name_problem(name); !problem.empty()) {
+        wxMessageDialog dialog(this,
+                               wxString::FromUTF8("\"" + name + "\" cannot be used as a workflow name.\n" + problem +
+                                                  "\nPlease enter another name."),
+                               "Invalid File Name", wxOK | wxICON_EXCLAMATION);
+        dialog.ShowModal();
+        return;
+    }
+    wxMessageDialog confirm(nullptr,
+                            wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
+                            "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
+    if (confirm.ShowModal() != wxID_YES) return;
+    launch_workflow(this, utf8_string(workflow_path_in(utf8_path(workflow_directory), name)));
+}
+
+void SelectionFrame::update_recent_workflows() {
+    recent_workflows = eliminate_duplicates(recent_workflows);
+    write_recent_list(utf8_path(recent_workflows_path), recent_workflows);
+
+    for (wxButton* button : recent_buttons) {
+        recent_row_->Detach(button);
+        button->Destroy();
+    }
+    recent_buttons.clear();
+
+    const long long shown = settings.integer(setting_keys::kNumberOfRecentWorkflowsDisplayed);
+    recent_caption->Show(!recent_workflows.empty() && shown != 0);
+    for (std::size_t i = 0; i < recent_workflows.size() && i < std::size_t(std::max(shown, 0LL)); ++i) {
+        const std::string path = recent_workflows[i];
+        auto* button = new wxButton(recent_caption->GetParent(), wxID_ANY, wxString::FromUTF8(workflow_name_of_path(path)));
+        button->Bind(wxEVT_BUTTON, [this, path](wxCommandEvent&) { launch_workflow(this, path, true); });
+        recent_row_->Add(button, 0, wxLEFT | wxRIGHT, 2);
+        recent_buttons.push_back(button);
+    }
+    recent_row_->Layout();
+    recent_block_->Layout();
+    Layout();
+}
+
+void SelectionFrame::check_for_updates() {
+    std::vector<std::string> newer;
+    try {
+        if (!services_.internet_connected()) return;
+        const auto anchors = services_.update_page_anchors();
+        if (!anchors) return;
+        newer = newer_update_versions(*anchors, software_info.version);
+    } catch (...) {
+        return;  // the check never stands in the user's way
+    }
+    for (const auto& latest : newer) offer_update(latest);
+}
+
+SelectionFrame* SelectionFrame::restart() {
+    auto* fresh = new SelectionFrame(services_);
+    Destroy();
+    return fresh;
+}
+
+void SelectionFrame::on_exit() { Close(); }
+
+std::string workflow_directory_of(wxWindow* window) {
+    for (; window; window = window->GetParent()) {
+        if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection->workflow_directory;
+    }
+    return {};
+}
+
+const SoftwareInfo& software_info_of(wxWindow* window) {
+    for (; window; window = window->GetParent()) {
+        if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection->software_info;
+    }
+    return SoftwareInfo::instance();
+}
+
+}  // namespace pemiko

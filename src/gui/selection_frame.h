@@ -1,0 +1,59 @@
+#pragma once
+// The first window: create or open a workflow by name, or pick a recent one.
+
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+
+#include "core/software_info.h"
+#include "gui/shell_services.h"
+#include "core/settings.h"
+
+class wxBoxSizer;
+class wxButton;
+class wxStaticText;
+
+namespace pemiko {
+
+class PlaceholderTextCtrl;
+
+class SelectionFrame : public wxFrame {
+public:
+    explicit SelectionFrame(ShellServices services);
+
+    void on_ok();
+    void update_recent_workflows();
+    void check_for_updates();
+    // A fresh selection window (settings and recent list reloaded) in place of this one.
+    SelectionFrame* restart();
+    void on_exit();
+
+    const SoftwareInfo software_info;
+    Settings settings;
+    std::string workflow_directory;
+    std::vector<std::string> recent_workflows;
+    const std::string recent_workflows_path;
+    std::string workflow_name;
+    std::string workflow_path_name;
+
+    PlaceholderTextCtrl* name_box = nullptr;
+    wxStaticText* recent_caption = nullptr;
+    std::vector<wxButton*> recent_buttons;
+    wxButton* ok_button = nullptr;
+    wxButton* exit_button = nullptr;
+
+private:
+    void build_content();
+
+    ShellServices services_;
+    wxBoxSizer* recent_row_ = nullptr;
+    wxBoxSizer* recent_block_ = nullptr;
+};
+
+// The workflow folder of the selection window that `window` is or descends from.
+std::string workflow_directory_of(wxWindow* window);
+// Its SoftwareInfo, or the program-wide one for a window outside any selection window.
+const SoftwareInfo& software_info_of(wxWindow* window);
+
+}  // namespace pemiko

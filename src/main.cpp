@@ -1,0 +1,33 @@
+// `pemiko`: with no arguments the GUI, with a subcommand the command-line front end (no window).
+
+#include <wx/app.h>
+
+#include "cli/cli.h"
+#include "core/data_folder.h"
+#include "gui/pemiko_app.h"
+#include "gui/system_support.h"
+#include "gui/web_addresses.h"
+#include "platform/api/net.h"
+
+namespace {
+
+pemiko::ShellServices program_services() {
+    pemiko::ShellServices services;
+    services.data_directory = pemiko::resolve_data_directory();
+    services.internet_connected = [] { return pemiko::check_internet_connection(pemiko::web::kInternetCheckHost); };
+    services.update_page_anchors = []() -> std::optional<std::vector<std::string>> {
+        auto page = pemiko::fetch_page(pemiko::web::kDownloadSection, pemiko::web::kUpdatePageTimeLimitSeconds);
+        if (!page) return std::nullopt;
+        return pemiko::anchor_targets(*page);
+    };
+    return services;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (pemiko::cli::wants_cli(argc, argv)) return pemiko::cli::run_cli(argc, argv);
+    pemiko::prepare_toolkit_environment();
+    wxApp::SetInstance(new pemiko::PemikoApp(program_services()));
+    return wxEntry(argc, argv);
+}

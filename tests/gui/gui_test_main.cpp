@@ -1,0 +1,35 @@
+// The GUI tests run inside a real wx application (under Xvfb) without entering its main loop;
+// wx assertion failures, including unmet or unexpected modal dialogs, become test failures.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+
+#include "gui/pemiko_app.h"
+
+namespace {
+
+void fail_test_on_assert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg) {
+    ADD_FAILURE_AT(file.ToStdString().c_str(), line)
+        << "wx assertion in " << func.ToStdString() << ": " << cond.ToStdString() << " " << msg.ToStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest does it to discover them) needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    wxApp::SetInstance(new pemiko::PemikoApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxInitAllImageHandlers();
+    wxSetAssertHandler(fail_test_on_assert);
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const int status = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return status;
+}

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "gui/system_support.h"
+
+namespace pemiko {
+namespace {
+
+// The test display offers XTest and RECORD (xvfb-run -s "+extension RECORD"), as a desktop the
+// program supports does.
+TEST(SystemSupport, TheTestDisplayOffersTheExtensionsWeDrive) { EXPECT_TRUE(system_supported()); }
+
+}  // namespace
+}  // namespace pemiko
