@@ -206,9 +206,9 @@ LineEdit coordinate_typed(std::string_view line, Axis axis, std::string_view box
     if (!is_whole_number(value)) return {std::string(line), "Invalid integer."};
     // The pair reader saturates, so a value beyond the integer range still compares correctly.
     const Coords probe = coords_of("(" + value + ", " + value + ")");
-    if (probe.x < range.min || probe.x > range.max) {
+    if (probe.x < range.low || probe.x > range.high) {
         return {std::string(line), std::string("The ") + (axis == Axis::X ? "X" : "Y") + " range is " +
-                                       std::to_string(range.min) + " to " + std::to_string(range.max) +
+                                       std::to_string(range.low) + " to " + std::to_string(range.high) +
                                        " px."};
     }
     return {with_coordinate(line, axis, value), ""};
@@ -303,6 +303,10 @@ std::string conditional_comparison_typed(std::string_view line, std::string_view
 
 std::string multiple_times_count_typed(std::string_view count) {
     return "Loop multiple times " + with_line_break_marks(count) + " {";
+}
+
+std::string coordinate_box_text_on_leave(std::string_view box_text) {
+    return std::to_string(loop_count_in(box_text));
 }
 
 }  // namespace pemiko

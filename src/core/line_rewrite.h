@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/configuration_id.h"
 #include "core/line_language.h"
 
 namespace pemiko {
@@ -58,10 +59,6 @@ enum class Axis { X, Y };
 // coordinate being the one coords_of() reads now. coords_of() of the result gives the typed value.
 std::string with_coordinate(std::string_view line, Axis axis, std::string_view value);
 
-struct CoordinateRange {
-    long long min = 0;
-    long long max = 0;
-};
 
 struct LineEdit {
     std::string line;   // the new line; the old one when `error` is set
@@ -70,6 +67,10 @@ struct LineEdit {
 // A coordinate box typed: "Invalid integer." or "The X range is {min} to {max} px." ("Y" for
 // y), else the line with the new coordinate.
 LineEdit coordinate_typed(std::string_view line, Axis axis, std::string_view box_text, CoordinateRange range);
+
+// What a coordinate box shows once it loses the focus: the whole part of its first number, a minus
+// sign right before it kept; "0" for a box without a number.
+std::string coordinate_box_text_on_leave(std::string_view box_text);
 
 struct WaitEdit {
     std::string line;

@@ -9,6 +9,7 @@
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "core/software_info.h"
 #include "gui/desktop_helpers.h"

@@ -2,6 +2,7 @@
 
 #include <wx/msgdlg.h>
 
+#include "gui/editor/edit_frame.h"
 #include "gui/exception_handler.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
@@ -14,6 +15,7 @@ bool PemikoApp::OnInit() {
     SingleInstanceWindows::syntax_guide = nullptr;
     SingleInstanceWindows::mouse_monitor = nullptr;
     wxInitAllImageHandlers();
+    register_edit_frame();
     if (!system_supported()) {
         wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle, wxOK | wxICON_WARNING);
         dialog.ShowModal();

@@ -12,6 +12,7 @@
 #include "core/line_language.h"
 #include "core/recent_list.h"
 #include "core/workflow_file.h"
+#include "core/text_util.h"
 #include "gui/frame_menus.h"
 #include "gui/images.h"
 #include "gui/placeholder_text_ctrl.h"

@@ -9,6 +9,7 @@
 
 #include "core/recent_list.h"
 #include "core/software_info.h"
+#include "core/line_language.h"
 #include "core/text_util.h"
 #include "core/workflow_file.h"
 #include "core/workflow_messages.h"

@@ -1,0 +1,160 @@
+// Building one command row: indent label, move column, command combobox, the kind's widgets and the
+// delete part, and putting it into the panel and the row lists.
+
+#include <wx/bmpbuttn.h>
+#include <wx/combobox.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "core/text_util.h"
+#include "gui/editor/edit_frame.h"
+#include "gui/editor/row_builders.h"
+#include "gui/editor/row_edits.h"
+#include "gui/editor/row_moves.h"
+#include "gui/widget_helpers.h"
+
+namespace pemiko {
+
+namespace {
+
+wxString indent_label(int depth) { return wxString(' ', depth > 0 ? static_cast<size_t>(20 * depth) : 0); }
+
+wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
+    auto* up = create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_up, "Move command up");
+    up->SetName("move_up");
+    up->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_up(editor, row); });
+    auto* down =
+        create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_down, "Move command down");
+    down->SetName("move_down");
+    down->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_down(editor, row); });
+    // refresh_move_buttons shows the ones that apply.
+    up->Hide();
+    down->Hide();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(up, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 5);
+    column->AddStretchSpacer();
+    column->Add(down, 0, wxALIGN_CENTER_HORIZONTAL);
+    return column;
+}
+
+void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& line);
+
+}  // namespace
+
+// Everything after the command combobox and its spacer goes; a rejected builder leaves nothing.
+void remove_widgets_after_combobox(wxBoxSizer* row) {
+    size_t combobox_at = row->GetItemCount();
+    for (size_t i = 0; i < row->GetItemCount(); ++i) {
+        wxWindow* window = row->GetItem(i)->GetWindow();
+        if (window && window->GetName() == "command") {
+            combobox_at = i;
+            break;
+        }
+    }
+    while (row->GetItemCount() > combobox_at + 2) {
+        const size_t last = row->GetItemCount() - 1;
+        wxSizerItem* item = row->GetItem(last);
+        if (wxWindow* window = item->GetWindow()) {
+            row->Detach(last);
+            window->Destroy();
+        } else if (wxSizer* sizer = item->GetSizer()) {
+            sizer->Clear(true);
+            row->Remove(static_cast<int>(last));
+        } else {
+            row->Remove(static_cast<int>(last));
+        }
+    }
+}
+
+namespace {
+
+void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& line) {
+    remove_widgets_after_combobox(row);
+    if (auto command = matching_widget_in_edit_row(row, "command")) static_cast<wxComboBox*>(command.widget)->SetValue("");
+    auto* text = non_flickering_static_text(
+        editor.edit, wxString::FromUTF8("**Unknown command from line: \"" + to_lower(line) + "\""));
+    change_font(text, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(70, 70, 70));
+    row->Add(text, 0, wxALIGN_CENTER_VERTICAL);
+}
+
+}  // namespace
+
+bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line) {
+    editor.no_right_spacer = false;
+    const RegisteredRowBuilder* builder = row_builder_for(kind);
+    if (builder) {
+        const std::string form = builder->line_form == LineForm::AsWritten ? line : to_lower(line);
+        if (builder->build(editor, form, row)) return true;
+    }
+    editor.no_right_spacer = false;
+    show_unrecognised(editor, row, line);
+    return false;
+}
+
+void EditFrame::create_command_sizer(long position, const std::string& line, int depth) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* indent = new wxStaticText(edit, wxID_ANY, indent_label(depth), wxDefaultPosition, wxDefaultSize, 0,
+                                    "indent_text");
+    change_font(indent, 1);
+    row->Add(indent, 0, wxALIGN_CENTER_VERTICAL);
+
+    const EditorKind kind = editor_kind_of(line);
+    const bool closing = kind == EditorKind::Closing;
+    no_right_spacer = false;
+    if (closing) {
+        --next_indent;
+    } else {
+        row->Add(make_move_column(*this, row), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+        if (kind == EditorKind::Empty) {
+            row->Add(0, 30);
+        } else {
+            add_command_combobox(row, std::string(editor_kind_name(kind)));
+            fill_row_of_kind(*this, row, kind, line);
+        }
+        create_delete_x_btn(row);
+    }
+
+    indents.insert(indents.begin() + position, depth);
+    edit_row_widget_sizers.insert(edit_row_widget_sizers.begin() + position, row);
+    auto* container = new wxBoxSizer(wxVERTICAL);
+    if (closing) {
+        container->Add(row, 0, wxEXPAND);
+    } else {
+        container->Add(row, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+        container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
+    }
+    edit_row_container_sizers.insert(edit_row_container_sizers.begin() + position, container);
+    edit->GetSizer()->Insert(static_cast<size_t>(position), container, 0, wxEXPAND);
+}
+
+wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {
+    wxArrayString choices;
+    for (const auto& command : software_info.commands) choices.Add(wxString::FromUTF8(command));
+    auto* box = new wxComboBox(edit, wxID_ANY, wxString::FromUTF8(kind), wxDefaultPosition, wxDefaultSize, choices,
+                               wxCB_READONLY, wxDefaultValidator, "command");
+    config_status_and_tooltip(this, box, "Command action", wxEmptyString);
+    box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
+    box->Bind(wxEVT_COMBOBOX, [this, row, box](wxCommandEvent& event) {
+        command_combobox_change(*this, row, box->GetValue().ToStdString(wxConvUTF8));
+        event.Skip();
+    });
+    row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
+    row->AddSpacer(10);
+    return box;
+}
+
+void EditFrame::create_delete_x_btn(wxBoxSizer* row) {
+    row->AddSpacer(15);
+    if (!no_right_spacer) row->AddStretchSpacer();
+    auto* cross = create_bitmap_btn(edit, this, kDeleteButtonSize, images.delete_x, "Delete command");
+    cross->SetName("delete_x");
+    cross->Bind(wxEVT_BUTTON, [this, row](wxCommandEvent&) {
+        // The row goes away under the button: finish the click first.
+        CallAfter([this, row] { delete_command(*this, row); });
+    });
+    row->Add(cross, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+}
+
+}  // namespace pemiko

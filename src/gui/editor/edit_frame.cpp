@@ -1,0 +1,355 @@
+#include "gui/editor/edit_frame.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <wx/app.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/progdlg.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/wupdlock.h>
+
+#include "core/editor_blocks.h"
+#include "core/line_rewrite.h"
+#include "core/workflow_file.h"
+#include "gui/editor/editor_settings.h"
+#include "gui/editor/row_builders.h"
+#include "gui/editor/row_moves.h"
+#include "gui/editor/variables_menu.h"
+#include "gui/frame_menus.h"
+#include "gui/selection_frame.h"
+#include "gui/widget_helpers.h"
+#include "gui/workflow_operations.h"
+
+namespace pemiko {
+
+namespace {
+
+SystemParameters parameters_from_toolkit() {
+    std::vector<DisplayRect> displays;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxRect r = wxDisplay(i).GetGeometry();
+        displays.push_back({r.x, r.y, r.width, r.height});
+    }
+    return system_parameters_from(displays, 0);
+}
+
+int decimal_width(long long value) { return static_cast<int>(std::to_string(value).size()); }
+
+wxString editor_title(const std::string& name) { return wxString::FromUTF8("Pemiko: Edit - " + name); }
+
+}  // namespace
+
+std::function<SystemParameters()>& editor_system_parameters() {
+    static std::function<SystemParameters()> source = parameters_from_toolkit;
+    return source;
+}
+
+void register_edit_frame() {
+    register_single_command_rows();
+    set_editor_factory([](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
+        return new EditFrame(selection, std::move(lines));
+    });
+}
+
+EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines, bool show,
+                     std::optional<std::vector<std::string>> snapshot)
+    : WorkflowEditor(parent, editor_title(parent.workflow_name)),
+      conditional_operations(pemiko::conditional_operations()),
+      loop_behaviors(pemiko::loop_behaviors()) {
+    workflow_name = parent.workflow_name;
+    workflow_name_when_launched = workflow_name;
+    setup_frame(this, software_info, true);
+
+    settings = load_editor_settings(software_info.data_directory);
+    num_hotkeys = static_cast<int>(settings.integer(setting_keys::kNumberOfHotkeys));
+    const SystemParameters system = editor_system_parameters()();
+    x_range = system.x_range;
+    y_range = system.y_range;
+    configuration_id = system.configuration_id;
+    coord_width = 15 * std::max({decimal_width(x_range.low), decimal_width(x_range.high), decimal_width(y_range.low),
+                                 decimal_width(y_range.high)});
+
+    WorkflowContent content = split_header(std::move(file_lines));
+    if (content.had_header && content.hardware_id) workflow_hardware_id = static_cast<long>(*content.hardware_id);
+    lines = std::move(content.lines);
+
+    images = make_editor_button_images(software_info.data_directory);
+    build_layout();
+    create_edit_panel(true);
+    GetSizer()->SetSizeHints(this);
+    Centre();
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (close_window(*this, true)) {
+            if (!wxTheApp->IsScheduledForDestruction(this)) Destroy();
+        } else if (event.CanVeto()) {
+            event.Veto();
+        }
+    });
+    if (show) Show();
+
+    lines_when_launched = lines;
+    if (!render_lines()) return;
+    if (snapshot) lines_when_launched = std::move(*snapshot);
+    execute_button->SetFocus();
+    show_hardware_message_if_needed(*this);
+}
+
+void EditFrame::build_layout() {
+    auto* top_left = new wxBoxSizer(wxHORIZONTAL);
+    back_button = create_bitmap_btn(this, this, kBackButtonSize, images.back_btn, "Back to workflow selection",
+                                    wxEmptyString, false);
+    back_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { close_window(*this); });
+    back_button->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
+    top_left->Add(back_button, 0, wxALIGN_CENTER_VERTICAL);
+
+    title_button = new wxButton(this, wxID_ANY, wxString::FromUTF8(workflow_name), wxDefaultPosition, wxDefaultSize,
+                                wxBORDER_NONE | wxBU_EXACTFIT);
+    title_button->SetBackgroundColour(*wxWHITE);
+    change_font(title_button, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(60, 60, 60));
+    title_button->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
+        title_button->SetForegroundColour(wxColour(120, 120, 120));
+        title_button->Refresh();
+        event.Skip();
+    });
+    title_button->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+        title_button->SetForegroundColour(wxColour(60, 60, 60));
+        title_button->Refresh();
+        event.Skip();
+    });
+    title_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { rename_workflow(*this); });
+    top_left->Add(title_button, 0, wxALIGN_CENTER_VERTICAL);
+
+    auto* grid = new wxFlexGridSizer(2, 2, margin, margin);
+    grid->AddGrowableCol(0);
+    grid->AddGrowableRow(1);
+    grid->Add(top_left);
+    grid->Add(new wxBoxSizer(wxHORIZONTAL));
+    panel_container_ = new wxBoxSizer(wxVERTICAL);
+    grid->Add(panel_container_, 1, wxEXPAND);
+    grid->Add(build_action_column(), 0, wxEXPAND);
+    layout_grid_ = grid;
+
+    auto* frame_sizer = new wxBoxSizer(wxVERTICAL);
+    frame_sizer->Add(grid, 1, wxEXPAND | wxALL, margin);
+    SetSizer(frame_sizer);
+}
+
+wxBoxSizer* EditFrame::build_action_column() {
+    auto make_button = [this](const wxString& label, const wxString& help) {
+        auto* button = new wxButton(this, wxID_ANY, label);
+        config_status_and_tooltip(this, button, help, help);
+        return button;
+    };
+    delete_commands_button = make_button("-", "Delete commands");
+    add_button = make_button("+", "Add command");
+    advanced_button = make_button("Advanced", "Advanced text-based editor");
+    record_button = make_button("Record", "Record workflow actions");
+    execute_button = make_button("Execute", "Execute workflow actions");
+    delete_commands_button->SetMinSize(wxSize(20, -1));
+    add_button->SetMinSize(wxSize(20, -1));
+
+    auto open_with = [this](std::function<void(EditFrame&)>& opener) {
+        return [this, &opener](wxCommandEvent&) {
+            if (opener) opener(*this);
+        };
+    };
+    delete_commands_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::delete_commands));
+    advanced_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::advanced_editor));
+    record_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::record));
+    execute_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::execute));
+    add_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { add_command(); });
+    delete_commands_button->Enable(bool(EditorOpeners::delete_commands));
+    advanced_button->Enable(bool(EditorOpeners::advanced_editor));
+
+    auto* plus_minus = new wxBoxSizer(wxHORIZONTAL);
+    plus_minus->Add(delete_commands_button, 1, wxEXPAND);
+    plus_minus->AddSpacer(2);
+    plus_minus->Add(add_button, 1, wxEXPAND);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(plus_minus, 0, wxEXPAND | wxBOTTOM, 5);
+    column->Add(advanced_button, 0, wxEXPAND);
+    column->AddStretchSpacer();
+    column->Add(record_button, 0, wxEXPAND | wxBOTTOM, 10);
+    column->Add(execute_button, 0, wxEXPAND);
+    return column;
+}
+
+void EditFrame::show_workflow_name() {
+    title_button->SetLabel(wxString::FromUTF8(workflow_name));
+    title_button->SetForegroundColour(*wxBLACK);
+    SetTitle(editor_title(workflow_name));
+    Layout();
+}
+
+void EditFrame::create_edit_panel(bool first_creation) {
+    edit_row_container_sizers.clear();
+    edit_row_widget_sizers.clear();
+    variable_insertion_window = nullptr;
+    if (!first_creation && edit) {
+        panel_container_->Detach(edit);
+        edit->Destroy();
+    }
+    edit = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxVSCROLL);
+    edit->SetBackgroundColour(*wxWHITE);
+    edit->SetScrollRate(0, 10);
+    edit->SetSizer(new wxBoxSizer(wxVERTICAL));
+    edit->SetMinSize(wxSize(750, 300));
+    panel_container_->Add(edit, 1, wxEXPAND);
+    if (!first_creation) {
+        render_lines();
+        Layout();
+    }
+}
+
+bool EditFrame::render_lines() {
+    lines = normalised_for_editor(std::move(lines));
+    indents = {0};
+    next_indent = 0;
+    const std::vector<int> depths = block_depths(lines);
+
+    std::unique_ptr<wxProgressDialog> loading;
+    if (lines.size() > loading_dlg_line_thresh) {
+        loading = std::make_unique<wxProgressDialog>(
+            wxString::FromUTF8("Pemiko Loading \"" + workflow_name + "\""), "Loading...", static_cast<int>(lines.size()),
+            this,
+            wxPD_AUTO_HIDE | wxPD_APP_MODAL | wxPD_SMOOTH | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME);
+        loading->SetIcon(GetIcon());
+    }
+
+    Freeze();
+    for (size_t n = 0; n < lines.size(); ++n) {
+        create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
+        if (!loading) continue;
+        const int value = static_cast<int>(0.99 * static_cast<double>(n + 1));
+        const std::string message =
+            "Loading line " + std::to_string(n + 1) + " of " + std::to_string(lines.size()) + ".";
+        if (!loading->Update(value, wxString::FromUTF8(message))) {
+            loading->Hide();
+            loading.reset();
+            Thaw();
+            if (close_window(*this)) return false;
+            // The user stays: finish the rows so that every line has its row again.
+            Freeze();
+            render_remaining(n + 1);
+            break;
+        }
+    }
+    loading.reset();
+    refresh_move_buttons();
+    lay_out_rows();
+    Thaw();
+    return true;
+}
+
+void EditFrame::render_remaining(size_t from) {
+    const std::vector<int> depths = block_depths(lines);
+    for (size_t n = from; n < lines.size(); ++n) create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
+}
+
+void EditFrame::set_indent(long position) {
+    wxSizer* row = edit_row_widget_sizers[static_cast<size_t>(position)];
+    if (auto label = matching_widget_in_edit_row(row, "indent_text")) {
+        const int depth = indents[static_cast<size_t>(position)];
+        static_cast<wxStaticText*>(label.widget)->SetLabel(wxString(' ', depth > 0 ? 20 * depth : 0));
+        row->Layout();
+    }
+}
+
+void EditFrame::add_command() {
+    wxWindowUpdateLocker freeze(this);
+    lines.emplace_back(kAddedCommandLine);
+    const long position = static_cast<long>(lines.size()) - 1;
+    create_command_sizer(position, lines.back(), 0);
+    if (position > 0) show_move_button(edit_row_container_sizers[static_cast<size_t>(position) - 1], "down");
+    refresh_move_buttons();
+    lay_out_rows();
+    // The row's last combobox (its mouse action) is the one to see.
+    wxWindow* last_combo = nullptr;
+    for (wxSizerItem* item : edit_row_widget_sizers.back()->GetChildren()) {
+        if (auto* window = item->GetWindow(); window && window->IsKindOf(wxCLASSINFO(wxComboBox))) last_combo = window;
+    }
+    if (last_combo) scroll_into_view(last_combo);
+}
+
+void EditFrame::refresh_move_buttons() {
+    const auto visible = move_button_visibility(lines, indents);
+    for (size_t i = 0; i < visible.size() && i < edit_row_container_sizers.size(); ++i) {
+        show_move_button(edit_row_container_sizers[i], "up", visible[i].up);
+        show_move_button(edit_row_container_sizers[i], "down", visible[i].down);
+    }
+    lay_out_rows();
+}
+
+void EditFrame::show_move_button(wxSizer* container, const std::string& up_down, bool show) {
+    if (up_down != "up" && up_down != "down") {
+        throw std::invalid_argument("The up_down parameter passed did not match 'up' nor 'down'.");
+    }
+    const wxString name = up_down == "up" ? "move_up" : "move_down";
+    wxWindow* button = nullptr;
+    std::function<void(wxSizer*)> find = [&](wxSizer* sizer) {
+        for (wxSizerItem* item : sizer->GetChildren()) {
+            if (button) return;
+            if (item->GetWindow() && item->GetWindow()->GetName() == name) button = item->GetWindow();
+            if (item->GetSizer()) find(item->GetSizer());
+        }
+    };
+    find(container);
+    if (button && button->IsShown() != show) button->Show(show);
+}
+
+void EditFrame::do_nothing(wxEvent&) {}
+
+long EditFrame::position_of(const wxSizer* row) const {
+    const auto it = std::find(edit_row_widget_sizers.begin(), edit_row_widget_sizers.end(), row);
+    return it == edit_row_widget_sizers.end() ? -1 : static_cast<long>(it - edit_row_widget_sizers.begin());
+}
+
+void EditFrame::lay_out_rows() {
+    edit->Layout();
+    edit->FitInside();
+}
+
+void EditFrame::scroll_into_view(wxWindow* widget) {
+    if (!widget || !widget->IsShown()) return;
+    const wxRect shown(edit->GetClientSize());
+    const wxRect at = widget->GetRect();
+    if (shown.Contains(at.GetTopLeft()) && shown.Contains(at.GetBottomRight())) return;
+    int unit_x = 0;
+    int unit_y = 0;
+    edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
+    if (unit_y <= 0) return;
+    int view_x = 0;
+    int view_y = 0;
+    edit->GetViewStart(&view_x, &view_y);
+    const int top = view_y * unit_y + at.y;  // the widget's place in the whole scrolled area
+    const int target = at.y < 0 ? top : top + at.height - shown.height;
+    edit->Scroll(-1, std::max(0, target / unit_y + (at.y < 0 ? 0 : 1)));
+}
+
+void EditFrame::full_refresh() {
+    std::vector<std::string> file_lines;
+    file_lines.reserve(lines.size() + 1);
+    file_lines.push_back(std::string(kHeaderPrefix) + std::to_string(editor_system_parameters()().configuration_id));
+    file_lines.insert(file_lines.end(), lines.begin(), lines.end());
+    auto* fresh = new EditFrame(parent, std::move(file_lines), false, lines_when_launched);
+    fresh->workflow_name = workflow_name;
+    fresh->workflow_name_when_launched = workflow_name_when_launched;
+    fresh->show_workflow_name();
+    fresh->title_button->SetForegroundColour(title_button->GetForegroundColour());
+    fresh->SetSize(GetSize());
+    fresh->SetPosition(GetPosition());
+    fresh->Show();
+    Hide();
+    Destroy();
+}
+
+}  // namespace pemiko

@@ -1,0 +1,128 @@
+#pragma once
+// The workflow editor: one row of widgets per workflow line, kept in step with `lines`.
+//
+// The frame holds the window, the row lists and the operations on the list as a whole. The rows of
+// each kind (row_builders), the edits that rewrite a line (row_edits), deleting and moving rows
+// (row_moves), the Variables menu (variables_menu) and the pictures (editor_images) live in their
+// own files.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/configuration_id.h"
+#include "core/line_language.h"
+#include "core/settings.h"
+#include "gui/editor/editor_images.h"
+#include "core/software_info.h"
+#include "gui/editor_seam.h"
+
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxComboBox;
+class wxMenuItem;
+class wxScrolledWindow;
+class wxSizer;
+class wxTextCtrl;
+
+namespace pemiko {
+
+class EditFrame;
+
+// The windows that the action column opens, provided by the features that own them. "-" and
+// "Advanced" stay disabled while theirs is not set; "Record" and "Execute" do nothing without one.
+struct EditorOpeners {
+    static inline std::function<void(EditFrame&)> delete_commands;  // "-"
+    static inline std::function<void(EditFrame&)> advanced_editor;  // "Advanced"
+    static inline std::function<void(EditFrame&)> record;           // "Record"
+    static inline std::function<void(EditFrame&)> execute;          // "Execute"
+};
+
+// The desktop ranges and the current configuration ID; replaceable so that the program can ask the
+// platform backend. The default reads the displays through the toolkit and no hardware address.
+std::function<SystemParameters()>& editor_system_parameters();
+
+// Makes the editor available to the selection window (the shell's open_editor).
+void register_edit_frame();
+
+class EditFrame : public WorkflowEditor {
+public:
+    // `lines` are the file's lines, header included. With a snapshot (an empty one included), the
+    // snapshot stands for the saved state instead of the lines as given.
+    EditFrame(SelectionFrame& parent, std::vector<std::string> lines, bool show = true,
+              std::optional<std::vector<std::string>> snapshot = std::nullopt);
+
+    void show_workflow_name() override;
+    void full_refresh() override;
+    void insert_variable(wxMenuItem* item) override;
+
+    // ----- Editor-wide state -----
+    Settings settings;
+    CoordinateRange x_range;
+    CoordinateRange y_range;
+    static constexpr int margin = 10;
+    int num_hotkeys = 3;
+    static constexpr Coords default_coords{10, 10};
+    static constexpr size_t loading_dlg_line_thresh = 25;
+    int coord_width = 0;
+    const std::vector<std::string>& conditional_operations;
+    const std::vector<std::string>& loop_behaviors;
+    EditorButtonImages images;
+
+    std::map<std::string, wxMenuItem*> variables_menu_items;
+    std::vector<std::string> duplicate_variables;
+    wxTextCtrl* variable_insertion_window = nullptr;
+
+    wxScrolledWindow* edit = nullptr;
+    std::vector<wxBoxSizer*> edit_row_container_sizers;
+    std::vector<wxBoxSizer*> edit_row_widget_sizers;
+    std::vector<int> indents;
+    int next_indent = 0;
+    bool no_right_spacer = false;
+
+    wxBitmapButton* back_button = nullptr;
+    wxButton* title_button = nullptr;
+    wxButton* delete_commands_button = nullptr;
+    wxButton* add_button = nullptr;
+    wxButton* advanced_button = nullptr;
+    wxButton* record_button = nullptr;
+    wxButton* execute_button = nullptr;
+
+    // ----- The row list -----
+    // Replaces the panel by an empty one; renders the lines unless it is the first creation.
+    void create_edit_panel(bool first_creation = false);
+    // Normalises `lines` and builds every row. False when the user cancelled the loading dialog and
+    // the editor was left.
+    bool render_lines();
+    // Builds the row of `line` at `position` with `depth` and inserts it into the panel and the row
+    // lists (`lines` is the caller's).
+    void create_command_sizer(long position, const std::string& line, int depth);
+    wxComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
+    void create_delete_x_btn(wxBoxSizer* row);
+    void add_command();
+    void set_indent(long position);
+    void refresh_move_buttons();
+    // `up_down` is "up" or "down"; a container without move buttons is left alone.
+    void show_move_button(wxSizer* container, const std::string& up_down, bool show = true);
+    // Swallows the event (mouse wheel over a row's comboboxes).
+    static void do_nothing(wxEvent& event);
+
+    // Where the row is now; -1 for a row no longer in the editor.
+    long position_of(const wxSizer* row) const;
+    // Lays the rows out again and refreshes the panel's scroll area.
+    void lay_out_rows();
+    void scroll_into_view(wxWindow* widget);
+
+private:
+    void build_layout();
+    wxBoxSizer* build_action_column();
+    void render_remaining(size_t from);
+
+    wxBoxSizer* panel_container_ = nullptr;
+    wxSizer* layout_grid_ = nullptr;
+};
+
+}  // namespace pemiko

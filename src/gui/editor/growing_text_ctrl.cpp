@@ -1,0 +1,39 @@
+#include "gui/editor/growing_text_ctrl.h"
+
+#include <algorithm>
+
+namespace pemiko {
+
+namespace {
+constexpr int kPadding = 12;
+constexpr int kSmallestHeight = 30;
+}  // namespace
+
+GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long extra_style,
+                                 std::function<void()> on_height_change)
+    : wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition, wxDefaultSize,
+                 wxTE_MULTILINE | wxTE_NO_VSCROLL | wxTE_DONTWRAP | extra_style),
+      on_height_change_(std::move(on_height_change)) {
+    height_ = wanted_height();
+    SetMinSize(wxSize(-1, height_));
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        fit_height();
+        event.Skip();
+    });
+}
+
+int GrowingTextCtrl::wanted_height() const {
+    const wxString text = GetValue();
+    const int line_count = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return std::max(kSmallestHeight, line_count * GetCharHeight() + kPadding);
+}
+
+void GrowingTextCtrl::fit_height() {
+    const int wanted = wanted_height();
+    if (wanted == height_) return;
+    height_ = wanted;
+    SetMinSize(wxSize(-1, height_));
+    if (on_height_change_) on_height_change_();
+}
+
+}  // namespace pemiko

@@ -1,0 +1,228 @@
+#include "gui/editor/row_builders.h"
+
+#include <map>
+
+#include <wx/combobox.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/line_rewrite.h"
+#include "core/text_util.h"
+#include "gui/char_validator.h"
+#include "gui/editor/edit_frame.h"
+#include "gui/editor/growing_text_ctrl.h"
+#include "gui/editor/row_edits.h"
+#include "gui/editor/variables_menu.h"
+#include "gui/widget_helpers.h"
+
+namespace pemiko {
+
+namespace {
+
+std::map<EditorKind, RegisteredRowBuilder>& registry() {
+    static std::map<EditorKind, RegisteredRowBuilder> builders;
+    return builders;
+}
+
+wxArrayString choices_of(const std::vector<std::string>& entries) {
+    wxArrayString choices;
+    for (const auto& entry : entries) choices.Add(wxString::FromUTF8(entry));
+    return choices;
+}
+
+// A read-only combobox whose selection rewrites the line; the wheel never changes it.
+wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
+                         const std::string& value, const wxString& status, const std::string& edit_kind) {
+    auto* box = new wxComboBox(editor.edit, wxID_ANY, wxString::FromUTF8(value), wxDefaultPosition, wxDefaultSize,
+                               choices_of(entries), wxCB_READONLY);
+    config_status_and_tooltip(&editor, box, status, wxEmptyString);
+    box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
+    box->Bind(wxEVT_COMBOBOX, [&editor, row, box, edit_kind](wxCommandEvent& event) {
+        command_parameter_change(editor, row, box, box->GetValue().ToStdString(wxConvUTF8), edit_kind);
+        event.Skip();
+    });
+    row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
+    return box;
+}
+
+void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box, const std::string& edit_kind) {
+    box->Bind(wxEVT_TEXT, [&editor, row, box, edit_kind](wxCommandEvent& event) {
+        command_parameter_change(editor, row, box, box->GetValue().ToStdString(wxConvUTF8), edit_kind);
+        event.Skip();
+    });
+}
+
+wxStaticText* add_error_label(EditFrame& editor, wxBoxSizer* row) {
+    auto* label = non_flickering_static_text(editor.edit, wxEmptyString);
+    label->SetName("error_display");
+    label->SetForegroundColour(*wxRED);
+    row->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+    return label;
+}
+
+GrowingTextCtrl* add_growing_box(EditFrame& editor, wxBoxSizer* row, const std::string& text, long style,
+                                 int proportion) {
+    auto* box = new GrowingTextCtrl(editor.edit, wxString::FromUTF8(text), style, [&editor] { editor.lay_out_rows(); });
+    row->Add(box, proportion, wxEXPAND);
+    return box;
+}
+
+wxTextCtrl* add_coordinate_box(EditFrame& editor, wxBoxSizer* row, long long value, const CoordinateRange& range,
+                               const wxString& status, const std::string& edit_kind) {
+    auto* box = new wxTextCtrl(editor.edit, wxID_ANY, std::to_string(value), wxDefaultPosition,
+                               wxSize(editor.coord_width, -1), wxTE_RICH | wxTE_CENTRE,
+                               CharValidator("coordinate", &editor));
+    box->SetMaxLength(std::max(std::to_string(range.low).size(), std::to_string(range.high).size()));
+    box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
+    config_status_and_tooltip(&editor, box, status, wxEmptyString);
+    rewrite_on_text_change(editor, row, box, edit_kind);
+    box->Bind(wxEVT_KILL_FOCUS, [box](wxFocusEvent& event) {
+        const wxString tidy = wxString::FromUTF8(coordinate_box_text_on_leave(box->GetValue().ToStdString(wxConvUTF8)));
+        if (tidy != box->GetValue()) box->SetValue(tidy);
+        event.Skip();
+    });
+    row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
+    return box;
+}
+
+bool add_point_row(EditFrame& editor, const std::string& words, const std::string& line, wxBoxSizer* row) {
+    row_label(editor, row, words);
+    create_point_input(editor, line, row);
+    return true;
+}
+
+}  // namespace
+
+void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form) {
+    registry()[kind] = RegisteredRowBuilder{std::move(build), line_form};
+}
+
+const RegisteredRowBuilder* row_builder_for(EditorKind kind) {
+    const auto it = registry().find(kind);
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+void register_single_command_rows() {
+    register_row_builder(EditorKind::MouseButton, create_mouse_row, LineForm::LowerCase);
+    register_row_builder(EditorKind::Type, create_type_row, LineForm::AsWritten);
+    register_row_builder(EditorKind::Wait, create_wait_row, LineForm::LowerCase);
+    for (EditorKind key : {EditorKind::SpecialKey, EditorKind::FunctionKey, EditorKind::MediaKey}) {
+        register_row_builder(key, create_key_row, LineForm::LowerCase);
+    }
+    register_row_builder(EditorKind::Hotkey, create_hotkey_row, LineForm::LowerCase);
+    register_row_builder(EditorKind::MouseMove, create_mousemove_row, LineForm::LowerCase);
+    register_row_builder(EditorKind::DoubleClick, create_multi_click_row, LineForm::LowerCase);
+    register_row_builder(EditorKind::TripleClick, create_multi_click_row, LineForm::LowerCase);
+    register_row_builder(EditorKind::Comment, create_comment_row, LineForm::AsWritten);
+}
+
+wxWindow* row_label(EditFrame& editor, wxBoxSizer* row, const std::string& text) {
+    auto* label = non_flickering_static_text(editor.edit, wxString::FromUTF8(text));
+    row->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+    return label;
+}
+
+bool create_mouse_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    const EditorLine read = editor_read(line);
+    if (read.mouse_button.empty() || read.action.empty()) return false;
+    add_combobox(editor, row, editor.software_info.mouse_buttons, read.mouse_button, "Mouse button", "mouse");
+    row->AddSpacer(10);
+    add_combobox(editor, row, editor.software_info.mouse_actions, read.action, "Mouse action", "mouse");
+    row->AddSpacer(10);
+    return add_point_row(editor, "at pt. (  ", line, row);
+}
+
+void create_point_input(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    const Coords point = coords_of(line);
+    add_coordinate_box(editor, row, point.x, editor.x_range, "Mouse coordinate in the horizontal, x direction",
+                       "coord_x");
+    row_label(editor, row, " , ");
+    add_coordinate_box(editor, row, point.y, editor.y_range, "Mouse coordinate in the vertical, y direction", "coord_y");
+    row_label(editor, row, "  )");
+    row->AddSpacer(25);
+    add_error_label(editor, row);
+}
+
+bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    const std::string text = with_line_breaks(replace_all(replace_all(line, "type:", ""), "Type:", ""));
+    auto* box = add_growing_box(editor, row, text, 0, 1);
+    config_status_and_tooltip(&editor, box, "Text to type", wxEmptyString);
+    rewrite_on_text_change(editor, row, box, "type");
+    accept_variables(editor, row, box);
+    editor.no_right_spacer = true;
+    return true;
+}
+
+bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    const std::string value = RowBuildContext::after_change_of_kind ? "0" : editor_read(line).wait_text;
+    auto* box = new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(value), wxDefaultPosition, wxDefaultSize,
+                               wxTE_RICH, CharValidator("only_digit", &editor));
+    box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
+    config_status_and_tooltip(&editor, box, "Time to wait (seconds)", wxEmptyString);
+    rewrite_on_text_change(editor, row, box, "wait");
+    row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
+    row->AddSpacer(30);
+    add_error_label(editor, row);
+    return true;
+}
+
+bool create_key_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    const EditorLine read = editor_read(line);
+    const SoftwareInfo& info = editor.software_info;
+    const std::vector<std::string>* table = nullptr;
+    switch (read.kind) {
+        case EditorKind::SpecialKey: table = &info.special_keys; break;
+        case EditorKind::FunctionKey: table = &info.function_keys; break;
+        case EditorKind::MediaKey: table = &info.media_keys; break;
+        default: return false;
+    }
+    if (read.action.empty()) return false;
+    add_combobox(editor, row, *table, read.key_entry, "Key", "key");
+    row->AddSpacer(10);
+    add_combobox(editor, row, info.key_actions, read.action, "Key action", "key_action");
+    return true;
+}
+
+bool create_hotkey_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    std::vector<std::string> entries = editor_read(line).hotkey_names;
+    while (entries.size() < static_cast<size_t>(editor.num_hotkeys)) entries.emplace_back();
+    const auto& keys = editor.software_info.all_keys;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) row_label(editor, row, "  +  ");
+        std::string shown;
+        for (const auto& key : keys) {
+            if (to_lower(key) == to_lower(entries[i])) {
+                shown = key;
+                break;
+            }
+        }
+        add_combobox(editor, row, keys, shown, "Hotkey", "hotkey");
+    }
+    return true;
+}
+
+bool create_mousemove_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    return add_point_row(editor, "to pt. (  ", line, row);
+}
+
+bool create_multi_click_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    return add_point_row(editor, "at pt. (  ", line, row);
+}
+
+bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    row->AddStretchSpacer();
+    auto* hash = non_flickering_static_text(editor.edit, "#");
+    change_font(hash, 12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(100, 100, 100));
+    row->Add(hash, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    const std::string comment = with_line_breaks(trim(replace_all(line, "#", "")));
+    auto* box = add_growing_box(editor, row, comment, wxTE_RIGHT, 2);
+    change_font(box, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(100, 100, 100));
+    config_status_and_tooltip(&editor, box, "Comment", wxEmptyString);
+    rewrite_on_text_change(editor, row, box, "comment");
+    editor.no_right_spacer = true;
+    return true;
+}
+
+}  // namespace pemiko

@@ -1,0 +1,62 @@
+#pragma once
+// The widgets of each row kind, filled from the row's line. Builders are found by kind in a
+// registry, so the kinds of other features (assignments, conditionals, loops) plug in beside the
+// single commands without the frame knowing them.
+
+#include <functional>
+#include <string>
+
+#include "core/line_language.h"
+
+class wxBoxSizer;
+class wxWindow;
+
+namespace pemiko {
+
+class EditFrame;
+
+// Fills `row` after its command combobox and the 10-px spacer. Returns false to reject the line;
+// the row then shows the unrecognised-line form.
+using RowBuilder = std::function<bool(EditFrame& editor, const std::string& line, wxBoxSizer* row)>;
+
+enum class LineForm { AsWritten, LowerCase };
+
+struct RegisteredRowBuilder {
+    RowBuilder build;
+    LineForm line_form = LineForm::LowerCase;
+};
+
+// Kinds without a builder show as unrecognised-line rows.
+void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form);
+const RegisteredRowBuilder* row_builder_for(EditorKind kind);
+
+// The builders of the single commands: mouse button, type, wait, keys, hotkey, pointer move,
+// double and triple click, comment.
+void register_single_command_rows();
+
+// How a rebuilt row (a change of kind) differs from one built from a line: the wait box then
+// starts at "0".
+struct RowBuildContext {
+    static inline bool after_change_of_kind = false;
+};
+
+bool create_mouse_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+void create_point_input(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_key_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_hotkey_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_mousemove_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_multi_click_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+
+// Builds the widgets of `kind` into `row` (after its command combobox and spacer), or the
+// unrecognised-line form when the kind has no builder or its builder rejects the line.
+bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line);
+// Removes every widget of the row after its command combobox and the spacer that follows it.
+void remove_widgets_after_combobox(wxBoxSizer* row);
+
+// The fixed words of a row ("at pt. (", "+"), drawn without flicker.
+wxWindow* row_label(EditFrame& editor, wxBoxSizer* row, const std::string& text);
+
+}  // namespace pemiko

@@ -1,0 +1,177 @@
+#include "gui/editor/row_edits.h"
+
+#include <map>
+
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/wupdlock.h>
+
+#include "core/editor_blocks.h"
+#include "core/line_rewrite.h"
+#include "gui/editor/edit_frame.h"
+#include "gui/editor/row_builders.h"
+#include "gui/editor/row_moves.h"
+#include "gui/editor/variables_menu.h"
+#include "gui/widget_helpers.h"
+
+namespace pemiko {
+
+namespace {
+
+using Rewrite = std::string (*)(const std::string& line, const std::string& value);
+
+std::map<std::string, Rewrite>& registered_edits() {
+    static std::map<std::string, Rewrite> edits;
+    return edits;
+}
+
+wxStaticText* error_label_of(wxBoxSizer* row) {
+    auto found = matching_widget_in_edit_row(row, "error_display");
+    return found ? static_cast<wxStaticText*>(found.widget) : nullptr;
+}
+
+void set_text_colour(wxWindow* widget, const wxColour& colour) {
+    if (!widget) return;
+    widget->SetForegroundColour(colour);
+    widget->Refresh();
+}
+
+void show_error(wxStaticText* label, const std::string& text, const wxColour& colour) {
+    if (!label) return;
+    label->SetForegroundColour(colour);
+    label->SetLabel(wxString::FromUTF8(text));
+    if (wxSizer* sizer = label->GetContainingSizer()) sizer->Layout();
+}
+
+void release_loop_variables(EditFrame& editor, const std::string& line) {
+    const EditorLine read = editor_read(line);
+    if (read.loop_behavior == "For each element in list") {
+        remove_variable_menu_item(editor, "{{~loop.list.var~}}");
+    } else if (read.loop_behavior == "For each row in table") {
+        for (const auto& column : read.table.columns) {
+            if (!column.empty()) remove_variable_menu_item(editor, "{{~loop.table." + column + "~}}");
+        }
+    }
+}
+
+void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const std::string& value, Axis axis,
+                     std::string& line) {
+    wxStaticText* label = error_label_of(row);
+    set_text_colour(box, *wxBLACK);
+    show_error(label, "", *wxRED);
+    const LineEdit edit = coordinate_typed(line, axis, value, axis == Axis::X ? editor.x_range : editor.y_range);
+    if (edit.error.empty()) {
+        line = edit.line;
+        return;
+    }
+    set_text_colour(box, *wxRED);
+    show_error(label, edit.error, *wxRED);
+}
+
+void wait_edit(wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line) {
+    auto* box = dynamic_cast<wxTextCtrl*>(widget);
+    wxStaticText* label = error_label_of(row);
+    if (box) box->SetMaxLength(0);
+    set_text_colour(box, *wxBLACK);
+    show_error(label, "", *wxRED);
+    const WaitEdit edit = wait_typed(line, value);
+    line = edit.line;
+    if (!edit.error.empty()) {
+        set_text_colour(box, *wxRED);
+        show_error(label, edit.error, *wxRED);
+        if (edit.limit_length && box) box->SetMaxLength(static_cast<unsigned long>(box->GetLastPosition()));
+    } else if (!edit.duration.empty()) {
+        show_error(label, edit.duration, *wxBLACK);
+    }
+}
+
+std::vector<std::string> hotkey_picks(wxBoxSizer* row) {
+    std::vector<std::string> picks;
+    for (wxSizerItem* item : row->GetChildren()) {
+        auto* box = dynamic_cast<wxComboBox*>(item->GetWindow());
+        if (box && box->GetName() != "command") picks.push_back(box->GetValue().ToStdString(wxConvUTF8));
+    }
+    return picks;
+}
+
+}  // namespace
+
+void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) { registered_edits()[edit_kind] = rewrite; }
+
+void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
+                              const std::string& edit_kind) {
+    const long position = editor.position_of(row);
+    if (position < 0) return;
+    std::string& line = editor.lines[static_cast<size_t>(position)];
+    if (edit_kind == "mouse") {
+        line = mouse_choice_picked(line, value);
+    } else if (edit_kind == "coord_x" || edit_kind == "coord_y") {
+        coordinate_edit(editor, row, widget, value, edit_kind == "coord_x" ? Axis::X : Axis::Y, line);
+    } else if (edit_kind == "type") {
+        line = type_text_line(value);
+    } else if (edit_kind == "comment") {
+        line = comment_line(value);
+    } else if (edit_kind == "wait") {
+        wait_edit(row, widget, value, line);
+    } else if (edit_kind == "key") {
+        line = key_picked(line, value);
+    } else if (edit_kind == "key_action") {
+        line = key_action_picked(line, value);
+    } else if (edit_kind == "hotkey") {
+        line = hotkey_line(hotkey_picks(row));
+    } else if (const auto it = registered_edits().find(edit_kind); it != registered_edits().end()) {
+        line = it->second(line, value);
+    }
+    editor.scroll_into_view(widget);
+}
+
+void command_combobox_change(EditFrame& editor, wxBoxSizer* row, const std::string& kind) {
+    const long position = editor.position_of(row);
+    if (position < 0) return;
+    const size_t at = static_cast<size_t>(position);
+    const std::string old_line = editor.lines[at];
+    const EditorKind new_kind = editor_kind_from_name(kind);
+    const KindChange change = change_kind(old_line, new_kind);
+    if (change.unchanged) return;
+
+    wxWindowUpdateLocker freeze(&editor);
+    const EditorKind old_kind = kind_before_change(old_line);
+    if (old_kind == EditorKind::Loop) release_loop_variables(editor, old_line);
+
+    remove_widgets_after_combobox(row);
+    editor.no_right_spacer = false;
+    editor.lines[at] = change.line;
+    RowBuildContext::after_change_of_kind = true;
+    fill_row_of_kind(editor, row, new_kind, change.line);
+    RowBuildContext::after_change_of_kind = false;
+    // The unrecognised form empties the box; a row that now has a kind shows it.
+    if (auto command = matching_widget_in_edit_row(row, "command")) {
+        auto* box = static_cast<wxComboBox*>(command.widget);
+        if (box->GetValue().empty() && row_builder_for(new_kind)) box->SetValue(wxString::FromUTF8(kind));
+    }
+
+    if (change.insert_closing_line) {
+        editor.lines.insert(editor.lines.begin() + position + 1, "}");
+        editor.create_command_sizer(position + 1, "}", editor.indents[at] + 1);
+    }
+    editor.create_delete_x_btn(row);
+
+    if (change.remove_old_closing_line) {
+        const long closing = closing_row_of(editor.indents, position);
+        if (closing > position) {
+            for (long k = position + 1; k < closing; ++k) {
+                editor.indents[static_cast<size_t>(k)] -= 1;
+                editor.set_indent(k);
+            }
+            delete_command(editor, closing);
+        }
+    }
+    if (old_kind == EditorKind::Assign) remove_variable_menu_item(editor, old_line);
+    editor.refresh_move_buttons();
+    row->Layout();
+    editor.lay_out_rows();
+}
+
+}  // namespace pemiko

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <wx/bmpbuttn.h>
+#include <wx/eventfilter.h>
+#include <wx/progdlg.h>
+#include <wx/testing.h>
+
+#include "editor_fixture.h"
+#include "gui/save_changes_dialog.h"
+
+namespace pemiko::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class EditorRendering : public EditorTest {};
+
+TEST_F(EditorRendering, NormalisesTheLinesAndKeepsEveryListInStep) {
+    struct Case {
+        Lines given;
+        Lines shown;
+        std::vector<int> indents;
+    };
+    const std::vector<Case> cases = {
+        {{"", "", "Wait 0.5", ""}, {"Wait 0.5"}, {0, 0}},
+        {{"Loop forever {", "Wait 0.5"}, {"Loop forever {", "Wait 0.5", "}"}, {0, 1, 1, 0}},
+        {{"}", "Wait 0.5"}, {"Wait 0.5"}, {0, 0}},
+        {{"If {{~diameter~}} < ~10~ {", "Loop forever {", "Wait 0.5"},
+         {"If {{~diameter~}} < ~10~ {", "Loop forever {", "Wait 0.5", "}", "}"},
+         {0, 1, 2, 2, 1, 0}},
+        {{"#If {{~a~}} equals ~b~ {", "Wait 1"}, {"#If {{~a~}} equals ~b~ {", "Wait 1"}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        open(c.given);
+        EXPECT_EQ(editor->lines, c.shown);
+        EXPECT_EQ(editor->indents, c.indents);
+        ASSERT_EQ(editor->edit_row_widget_sizers.size(), c.shown.size());
+        ASSERT_EQ(editor->edit_row_container_sizers.size(), c.shown.size());
+        EXPECT_EQ(editor->edit->GetSizer()->GetItemCount(), c.shown.size());
+        for (size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(indent_width(i), 20 * c.indents[i]) << i;
+        EXPECT_EQ(editor->has_unsaved_changes(), c.given != c.shown);
+        close_editor();
+    }
+}
+
+TEST_F(EditorRendering, RowsShowTheirKindOrWhyTheyAreUnknown) {
+    open({"Left-mouse click at (284, 531)", "   ", "Key Foo Tap", "#note", "Key Enter Tap", "Hotkey Ctrl + S"});
+    EXPECT_EQ(command_box(0)->GetValue(), "Mouse button");
+    EXPECT_EQ(command_box(1), nullptr) << "a line of blanks is an empty row";
+    EXPECT_EQ(editor->lines[1], "   ");
+    EXPECT_EQ(command_box(2)->GetValue(), "");
+    auto texts = widgets_of_type<wxStaticText>(2);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back()->GetLabel(), "**Unknown command from line: \"key foo tap\"");
+    EXPECT_EQ(editor->lines[2], "Key Foo Tap");
+    EXPECT_EQ(command_box(3)->GetValue(), "Comment");
+    EXPECT_EQ(command_box(4)->GetValue(), "Special key");
+    EXPECT_EQ(command_box(5)->GetValue(), "Hotkey");
+}
+
+TEST_F(EditorRendering, MoveButtonsHideAtTheEndsAndOnAFinalBlock) {
+    open({"Wait 1", "Loop forever {", "Wait 2"});
+    ASSERT_EQ(editor->lines.size(), 4u);
+    EXPECT_FALSE(move_button_shown(0, "move_up"));
+    EXPECT_TRUE(move_button_shown(0, "move_down"));
+    EXPECT_TRUE(move_button_shown(1, "move_up"));
+    EXPECT_FALSE(move_button_shown(1, "move_down")) << "the final top-level block cannot go down";
+    EXPECT_TRUE(move_button_shown(2, "move_down"));
+
+    editor->add_command();
+    EXPECT_EQ(editor->lines.back(), "Left-mouse click at (10, 10)");
+    EXPECT_EQ(editor->indents, (std::vector<int>{0, 0, 1, 1, 0, 0}));
+    EXPECT_TRUE(move_button_shown(1, "move_down")) << "after \"+\" the block can go down again";
+    EXPECT_FALSE(move_button_shown(4, "move_down"));
+    EXPECT_TRUE(move_button_shown(4, "move_up"));
+}
+
+TEST_F(EditorRendering, AnEmptyWorkflowGetsAFirstRowWithoutMoveButtons) {
+    open({});
+    EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
+    editor->add_command();
+    ASSERT_EQ(editor->lines, Lines{"Left-mouse click at (10, 10)"});
+    EXPECT_FALSE(move_button_shown(0, "move_up"));
+    EXPECT_FALSE(move_button_shown(0, "move_down"));
+    EXPECT_TRUE(editor->has_unsaved_changes());
+}
+
+// Watches for the loading dialog and, when asked, presses its Cancel button.
+class LoadingDialogWatch : public wxEventFilter {
+public:
+    explicit LoadingDialogWatch(bool cancel) : cancel_(cancel) { wxEvtHandler::AddFilter(this); }
+    ~LoadingDialogWatch() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        auto* dialog = window ? dynamic_cast<wxGenericProgressDialog*>(wxGetTopLevelParent(window)) : nullptr;
+        if (!dialog) return Event_Skip;
+        seen = true;
+        title = dialog->GetTitle().ToStdString();
+        if (cancel_ && !cancelled_) {
+            if (auto* button = dialog->FindWindow(wxID_CANCEL)) {
+                cancelled_ = true;
+                wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
+                press.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(press);
+            }
+        }
+        return Event_Skip;
+    }
+    bool seen = false;
+    std::string title;
+
+private:
+    bool cancel_;
+    bool cancelled_ = false;
+};
+
+TEST_F(EditorRendering, MoreThanTwentyFiveLinesShowTheLoadingDialog) {
+    for (size_t count : {25u, 26u}) {
+        LoadingDialogWatch watch(false);
+        open(Lines(count, "Wait 1"));
+        EXPECT_EQ(watch.seen, count > 25) << count;
+        if (watch.seen) EXPECT_EQ(watch.title, "Pemiko Loading \"Test\"");
+        EXPECT_EQ(editor->edit_row_widget_sizers.size(), count);
+        close_editor();
+    }
+}
+
+TEST_F(EditorRendering, CancellingTheLoadingThenTheSaveQuestionLeavesAUsableEditor) {
+    Lines lines(40, "Wait 1");
+    lines.insert(lines.begin(), "");  // trimmed, so the workflow counts as changed and leaving asks
+    LoadingDialogWatch watch(true);
+    wxTEST_DIALOG(open(lines), wxExpectModal<wxDialog>(wxID_CANCEL).Describe("the save question"));
+    ASSERT_TRUE(watch.seen);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->IsFrozen());
+    EXPECT_TRUE(editor->IsShown());
+    EXPECT_EQ(editor->edit_row_widget_sizers.size(), editor->lines.size()) << "every line has its row";
+    EXPECT_EQ(editor->indents.size(), editor->lines.size() + 1);
+    editor->add_command();
+    EXPECT_EQ(editor->lines.size(), 41u);
+}
+
+TEST_F(EditorRendering, ButtonPicturesAreRecolouredScaledAndMirrored) {
+    const std::string up = std::string(PEMIKO_SOURCE_DATA_DIR) + "/up_arrow.png";
+    const wxImage grey = button_image(up, wxColour(100, 100, 100), kMoveButtonSize).ConvertToImage();
+    const wxImage mirrored = button_image(up, wxColour(100, 100, 100), kMoveButtonSize, true).ConvertToImage();
+    ASSERT_EQ(grey.GetSize(), wxSize(15, 9));
+    bool any_black = false;
+    bool any_grey = false;
+    for (int x = 0; x < 15; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (grey.HasAlpha() && grey.GetAlpha(x, y) < 200) continue;
+            const int r = grey.GetRed(x, y), g = grey.GetGreen(x, y), b = grey.GetBlue(x, y);
+            any_black = any_black || (r == 0 && g == 0 && b == 0);
+            any_grey = any_grey || (r == 100 && g == 100 && b == 100);
+            EXPECT_EQ(grey.GetRed(x, y), mirrored.GetRed(x, 8 - y));
+        }
+    }
+    EXPECT_TRUE(any_grey);
+    EXPECT_FALSE(any_black);
+    const wxImage missing = button_image("/nonexistent.png", *wxBLACK, kDeleteButtonSize).ConvertToImage();
+    EXPECT_EQ(missing.GetSize(), wxSize(10, 10));
+}
+
+}  // namespace
+}  // namespace pemiko::testing

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <wx/testing.h>
+
+#include "core/editor_blocks.h"
+#include "core/line_language.h"
+#include "gui/widget_helpers.h"
+#include "core/workflow_file.h"
+#include "editor_fixture.h"
+#include "gui/editor/row_moves.h"
+#include "gui/save_changes_dialog.h"
+#include "gui/workflow_operations.h"
+
+namespace pemiko::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Depths = std::vector<int>;
+
+class EditorStructure : public EditorTest {
+protected:
+    // Every list in step, and every indent label showing its depth.
+    void expect_consistent() {
+        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines.size());
+        ASSERT_EQ(editor->edit_row_container_sizers.size(), editor->lines.size());
+        ASSERT_EQ(editor->indents.size(), editor->lines.size() + 1);
+        EXPECT_EQ(editor->indents, block_depths(editor->lines));
+        wxSizer* panel = editor->edit->GetSizer();
+        ASSERT_EQ(panel->GetItemCount(), editor->lines.size());
+        for (size_t i = 0; i < editor->lines.size(); ++i) {
+            EXPECT_EQ(panel->GetItem(i)->GetSizer(), editor->edit_row_container_sizers[i]) << i;
+            EXPECT_EQ(indent_width(i), 20 * std::max(0, editor->indents[i])) << i;
+        }
+    }
+};
+
+TEST_F(EditorStructure, ChangingTheKindRewritesTheLineAndRebuildsOnlyThatRow) {
+    struct Case {
+        std::string line;
+        std::string kind;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Double-click at (284, 531)", "Mouse-move", "Mouse-move to (284, 531)"},
+        {"Wait 0.5", "Mouse button", "Left-mouse click at (10, 10)"},
+        {"Wait 0.5", "Comment", "#Wait 0.5"},
+        {"Left-mouse click at (1, 2)", "Wait", "Wait"},
+        {"Key Foo Tap", "Special key", "Key Backspace Tap"},
+        {"Wait 0.5", "Hotkey", "Hotkey"},
+        {"Wait 0.5", "Wait", "Wait 0.5"},
+    };
+    Lines lines;
+    for (const auto& c : cases) lines.push_back(c.line);
+    open(lines);
+    const auto rows_before = editor->edit_row_widget_sizers;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        pick(command_box(i), cases[i].kind);
+        EXPECT_EQ(editor->lines[i], cases[i].expected) << cases[i].line << " -> " << cases[i].kind;
+        EXPECT_EQ(command_box(i)->GetValue(), cases[i].kind);
+    }
+    EXPECT_EQ(editor->edit_row_widget_sizers, rows_before) << "rows keep their place and sizer";
+    EXPECT_EQ(widgets_of_type<wxTextCtrl>(2)[0]->GetValue(), "Wait 0.5") << "the comment box shows the old line";
+    EXPECT_EQ(widgets_of_type<wxTextCtrl>(3)[0]->GetValue(), "0") << "a new wait row starts at 0";
+    expect_consistent();
+}
+
+TEST_F(EditorStructure, ChangesToAndFromBlockKindsAddAndRemoveClosingLines) {
+    open({"Wait 1", "Wait 2"});
+    pick(command_box(0), "Conditional");
+    EXPECT_EQ(editor->lines, (Lines{"If {{~Var~}} equals ~value~ {", "}", "Wait 2"}));
+    expect_consistent();
+
+    // Body lines moved in, then the header turned back into a plain line: they move one level out.
+    move_command_up(*editor, editor->edit_row_widget_sizers[2]);
+    EXPECT_EQ(editor->lines, (Lines{"If {{~Var~}} equals ~value~ {", "Wait 2", "}"}));
+    pick(command_box(0), "Wait");
+    EXPECT_EQ(editor->lines, (Lines{"Wait", "Wait 2"}));
+    expect_consistent();
+}
+
+TEST_F(EditorStructure, ChangingABlockHeaderRemovesItsOwnClosingLineOnly) {
+    open({"Loop forever {", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "}", "Wait 2"});
+    pick(command_box(0), "Wait");
+    EXPECT_EQ(editor->lines, (Lines{"Wait", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "Wait 2"}));
+    expect_consistent();
+
+    close_editor();
+    open({"If {{~a~}} equals ~b~ {", "Wait 1", "}"});
+    pick(command_box(0), "Loop");
+    EXPECT_EQ(editor->lines, (Lines{"Loop multiple times 1 {", "Wait 1", "}"})) << "the body stays in the new block";
+    expect_consistent();
+}
+
+TEST_F(EditorStructure, DeletingAndMovingKeepRowsAndDepthsInStep) {
+    enum class Op { Delete, Up, Down };
+    struct Case {
+        const char* name;
+        Lines lines;
+        size_t row;
+        Op op;
+        Lines expected;
+    };
+    const Lines loop = {"Loop forever {", "Wait 0.5", "}", "Key Enter Tap"};
+    const std::vector<Case> cases = {
+        {"delete a header", loop, 0, Op::Delete, {"Wait 0.5", "Key Enter Tap"}},
+        {"delete a plain line", loop, 1, Op::Delete, {"Loop forever {", "}", "Key Enter Tap"}},
+        {"delete a header whose block ends the workflow",
+         {"Wait 1", "Loop forever {", "Wait 2", "}"},
+         1,
+         Op::Delete,
+         {"Wait 1", "Wait 2"}},
+        {"up into a block", loop, 3, Op::Up, {"Loop forever {", "Wait 0.5", "Key Enter Tap", "}"}},
+        {"up out of a block", loop, 1, Op::Up, {"Wait 0.5", "Loop forever {", "}", "Key Enter Tap"}},
+        {"first row up", loop, 0, Op::Up, loop},
+        {"block down into the next block",
+         {"Loop forever {", "}", "Loop multiple times 2 {", "Wait 1", "}"},
+         0,
+         Op::Down,
+         {"Loop multiple times 2 {", "Loop forever {", "}", "Wait 1", "}"}},
+        {"block down out of its block",
+         {"Loop forever {", "Loop multiple times 2 {", "}", "}", "Wait 1"},
+         1,
+         Op::Down,
+         {"Loop forever {", "}", "Loop multiple times 2 {", "}", "Wait 1"}},
+        {"block down past a plain line",
+         {"Loop forever {", "Wait 2", "}", "Wait 1"},
+         0,
+         Op::Down,
+         {"Wait 1", "Loop forever {", "Wait 2", "}"}},
+    };
+    for (const auto& c : cases) {
+        open(c.lines);
+        // Rows other than the moved or deleted ones are kept, not rebuilt.
+        std::vector<wxBoxSizer*> kept = editor->edit_row_widget_sizers;
+        wxBoxSizer* row = editor->edit_row_widget_sizers[c.row];
+        switch (c.op) {
+            case Op::Delete: delete_command(*editor, row); break;
+            case Op::Up: move_command_up(*editor, row); break;
+            case Op::Down: move_command_down(*editor, row); break;
+        }
+        EXPECT_EQ(editor->lines, c.expected) << c.name;
+        expect_consistent();
+        if (c.op != Op::Delete) {
+            std::sort(kept.begin(), kept.end());
+            auto now = editor->edit_row_widget_sizers;
+            std::sort(now.begin(), now.end());
+            EXPECT_EQ(now, kept) << c.name;
+        }
+        close_editor();
+    }
+}
+
+TEST_F(EditorStructure, TheDeleteCrossRemovesItsRow) {
+    open({"Wait 1", "Wait 2"});
+    auto found = matching_widget_in_edit_row(editor->edit_row_widget_sizers[0], "delete_x");
+    ASSERT_TRUE(found);
+    wxCommandEvent click(wxEVT_BUTTON, found.widget->GetId());
+    click.SetEventObject(found.widget);
+    found.widget->GetEventHandler()->ProcessEvent(click);
+    flush_events();
+    EXPECT_EQ(editor->lines, Lines{"Wait 2"});
+    expect_consistent();
+}
+
+TEST_F(EditorStructure, SavingWritesTheEditedLinesAndLeavingAsksFirst) {
+    open({"Wait 0.5"});
+    type(widgets_of_type<wxTextCtrl>(0)[0], "2");
+    editor->add_command();
+    ASSERT_TRUE(save_to_file(*editor));
+    std::ifstream file(selection->workflow_path_name, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    EXPECT_EQ(content.str(), workflow_file_text(editor->configuration_id, {"Wait 2.0", "Left-mouse click at (10, 10)"}));
+    EXPECT_FALSE(editor->has_unsaved_changes());
+
+    type(widgets_of_type<wxTextCtrl>(0)[0], "3");
+    ASSERT_TRUE(editor->has_unsaved_changes());
+    bool left = true;
+    wxTEST_DIALOG(left = close_window(*editor), wxExpectModal<wxDialog>(wxID_CANCEL).Describe("the save question"));
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(editor->IsShown());
+    EXPECT_EQ(editor->lines[0], "Wait 3.0");
+}
+
+TEST_F(EditorStructure, RefreshKeepsUnsavedChangesUnsaved) {
+    open({});
+    editor->add_command();
+    editor->full_refresh();
+    flush_events();
+    EditFrame* fresh = nullptr;
+    for (wxWindow* child : selection->GetChildren())
+        if (auto* frame = dynamic_cast<EditFrame*>(child); frame && frame != editor) fresh = frame;
+    ASSERT_NE(fresh, nullptr);
+    editor = fresh;
+    EXPECT_EQ(editor->lines, Lines{"Left-mouse click at (10, 10)"});
+    EXPECT_TRUE(editor->has_unsaved_changes());
+}
+
+}  // namespace
+}  // namespace pemiko::testing
