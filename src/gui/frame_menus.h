@@ -9,10 +9,13 @@ namespace pemiko {
 
 struct SoftwareInfo;
 
-// Windows of later features that the menus open; an item stays disabled until its opener is set.
+void open_settings(wxFrame* window);     // settings_dialog.h
+void on_mouse_monitor(wxFrame* window);  // mouse_monitor_frame.h
+
+// Windows that the menus open; an item stays disabled while its opener is unset.
 struct FrameMenuOpeners {
-    static inline std::function<void(wxFrame*)> settings;       // File, Settings
-    static inline std::function<void(wxFrame*)> mouse_monitor;  // Tools, Mouse monitor
+    static inline std::function<void(wxFrame*)> settings = open_settings;            // File, Settings
+    static inline std::function<void(wxFrame*)> mouse_monitor = on_mouse_monitor;  // Tools, Mouse monitor
 };
 
 // Builds the menus for `window` ("selection_frame" or "edit_frame"), with a one-field status bar

@@ -20,10 +20,9 @@ const std::vector<Item> kTable = {
     {"File", "Save\tCtrl+S", "   Save Pemiko workflow", false, true},
     {"File", "Delete", "   Delete Pemiko workflow", false, true},
     {"File", "Refresh", "   Refresh Pemiko workflow editor", false, true},
-    // Enabled once the settings window and the mouse monitor exist.
-    {"File", "Settings\tCtrl+,", "   Pemiko settings", false, false},
+    {"File", "Settings\tCtrl+,", "   Pemiko settings", true, true},
     {"File", "Exit", "   Exit Pemiko", true, true},
-    {"Tools", "Mouse monitor\tCtrl+M", "   Pemiko mouse monitoring tool", false, false},
+    {"Tools", "Mouse monitor\tCtrl+M", "   Pemiko mouse monitoring tool", true, true},
     {"Variables", "internet.conn",
      "   Insert variable that outputs if connected to the internet (True or False).", false, false},
     {"Variables", "clipboard.value", "   Insert variable that outputs the clipboard text content.", false, false},

@@ -1,0 +1,138 @@
+#include "gui/editor/advanced_edit_guide.h"
+
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <string>
+
+#include "core/software_info.h"
+#include "gui/images.h"
+#include "gui/selection_frame.h"
+#include "gui/single_instance_windows.h"
+#include "gui/web_addresses.h"
+#include "gui/widget_helpers.h"
+
+namespace pemiko {
+
+namespace {
+
+const wxColour kTitleGrey(60, 60, 60);
+
+wxStaticText* styled_text(wxWindow* parent, const std::string& text, int size, wxFontFamily family,
+                          wxFontStyle style = wxFONTSTYLE_NORMAL, wxFontWeight weight = wxFONTWEIGHT_NORMAL,
+                          std::optional<wxColour> colour = std::nullopt) {
+    auto* label = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text));
+    change_font(label, size, family, style, weight, colour);
+    return label;
+}
+
+std::string without_scheme(const std::string& address) {
+    const auto at = address.find("://");
+    return at == std::string::npos ? address : address.substr(at + 3);
+}
+
+}  // namespace
+
+AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
+    : wxDialog(owner, wxID_ANY, "Pemiko Edit Guide", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+    const SoftwareInfo& info = software_info_of(owner);
+    apply_icon_and_white_background(this, info.icon);
+    SingleInstanceWindows::syntax_guide = this;
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(styled_text(this, "Advanced Edit Guide", 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                            wxFONTWEIGHT_NORMAL, kTitleGrey));
+    column->AddSpacer(10);
+    column->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(info.advanced_edit_guide_description)), 0,
+                wxLEFT, 5);
+    column->AddSpacer(10);
+    column->Add(styled_text(this, "Commands", 14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                            wxFONTWEIGHT_NORMAL, kTitleGrey));
+
+    auto* commands = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    wxWindow* box = commands->GetStaticBox();
+    commands->Add(styled_text(box, info.advanced_edit_guide_command_description, 10, wxFONTFAMILY_SWISS,
+                              wxFONTSTYLE_ITALIC),
+                  0, wxALIGN_RIGHT);
+    commands->AddSpacer(25);
+    for (const GuideEntry& entry : info.advanced_edit_guide_commands) {
+        const wxString tooltip = wxString::FromUTF8(entry.description);
+        auto* syntax = styled_text(box, "  " + entry.syntax + "     ", 10, wxFONTFAMILY_SWISS,
+                                   wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+        syntax->SetToolTip(tooltip);
+        commands->Add(syntax);
+        commands->AddSpacer(5);
+        for (const std::string& example : entry.examples) {
+            auto* line = styled_text(box, "   " + example, 10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
+                                     wxFONTWEIGHT_NORMAL, wxColour(80, 80, 80));
+            line->SetToolTip(tooltip);
+            commands->Add(line);
+        }
+        commands->AddSpacer(15);
+    }
+    column->Add(commands, 0, wxEXPAND);
+
+    column->AddSpacer(20);
+    column->Add(styled_text(this, "For more including information about\nconditionals and loops...", 10,
+                            wxFONTFAMILY_DECORATIVE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                            wxColour(100, 100, 100)),
+                0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 8);
+    auto* docs = styled_text(this, "Read the Docs", 13, wxFONTFAMILY_DECORATIVE, wxFONTSTYLE_NORMAL,
+                             wxFONTWEIGHT_NORMAL, kTitleGrey);
+    docs->SetToolTip("More Documentation");
+    column->Add(docs, 0, wxALIGN_CENTER_HORIZONTAL);
+    const std::string address = web::kDocumentation;
+    auto* link = new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(without_scheme(address)),
+                                     wxString::FromUTF8(address));
+    link->SetToolTip(wxString::FromUTF8(address));
+    change_font(link, 11, wxFONTFAMILY_DECORATIVE);
+    column->Add(link, 0, wxALIGN_CENTER_HORIZONTAL);
+    column->AddSpacer(15);
+
+    auto* across = new wxBoxSizer(wxHORIZONTAL);
+    across->AddStretchSpacer();
+    across->Add(column, 0, wxALL, 10);
+    across->AddStretchSpacer();
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->AddStretchSpacer();
+    outer->Add(across, 0, wxEXPAND);
+    outer->AddStretchSpacer();
+    SetSizerAndFit(outer);
+
+    Bind(wxEVT_CLOSE_WINDOW, &AdvancedEditGuide::on_close, this);
+    Centre();
+    Show();
+}
+
+AdvancedEditGuide::~AdvancedEditGuide() {
+    if (SingleInstanceWindows::syntax_guide == this) SingleInstanceWindows::syntax_guide = nullptr;
+}
+
+void AdvancedEditGuide::on_close(wxCloseEvent&) {
+    Hide();
+    if (SingleInstanceWindows::syntax_guide == this) SingleInstanceWindows::syntax_guide = nullptr;
+    // An advanced editor that ended while this guide was open stayed hidden for its sake.
+    wxWindow* owner = GetParent();
+    Destroy();
+    if (owner && owner->GetName() == "advanced_edit" && !owner->IsShown() && !owner->IsBeingDeleted()) {
+        owner->Destroy();
+    }
+}
+
+AdvancedEditGuide* open_edit_guide() {
+    auto* guide = dynamic_cast<AdvancedEditGuide*>(SingleInstanceWindows::syntax_guide);
+    return guide && guide->IsShown() && !guide->IsBeingDeleted() ? guide : nullptr;
+}
+
+AdvancedEditGuide* launch_edit_guide(wxWindow* owner) {
+    if (AdvancedEditGuide* guide = open_edit_guide()) {
+        guide->Raise();
+        return guide;
+    }
+    return new AdvancedEditGuide(owner);
+}
+
+}  // namespace pemiko

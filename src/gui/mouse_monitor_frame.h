@@ -1,0 +1,66 @@
+#pragma once
+// Tools, Mouse monitor: the pointer's screen coordinates live, and a short history of positions
+// frozen by a click or a Control press. At most one monitor is open at a time.
+
+#include <wx/frame.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "core/mouse_monitor_text.h"
+#include "threads/monitor_thread.h"
+
+class wxBoxSizer;
+class wxMenuItem;
+class wxPanel;
+class wxStaticText;
+
+namespace pemiko {
+
+class MouseMonitorFrame : public wxFrame {
+public:
+    // The watcher of pointer and keyboard; the program's uses the platform backend.
+    using ThreadFactory = std::function<std::unique_ptr<MonitorThread>(MonitorThread::Sink)>;
+    static ThreadFactory& thread_factory();
+
+    explicit MouseMonitorFrame(wxWindow* owner);
+    ~MouseMonitorFrame() override;
+
+    // On the GUI thread: shows the position and, with a freeze kind whose trigger is ticked, adds a
+    // history row.
+    void show_position(const MonitorPosition& position);
+    void toggle_stay_on_top();
+    void close_window(wxCloseEvent& event);
+
+    wxMenuItem* cb_click_freeze = nullptr;
+    wxMenuItem* cb_ctrl_freeze = nullptr;
+    wxMenuItem* stay_on_top = nullptr;
+    wxStaticText* current_coords = nullptr;
+    wxStaticText* coords_label = nullptr;
+    wxPanel* freeze_panel = nullptr;
+    wxBoxSizer* vbox_freeze = nullptr;
+    std::unique_ptr<MonitorThread> monitor_thread;
+
+    struct HistoryRow {
+        wxSizer* row;
+        wxStaticText* coords;
+        wxStaticText* kind;
+    };
+    // Newest first.
+    std::deque<HistoryRow> history;
+
+private:
+    void build_menus(const FreezeTriggers& triggers);
+    void build_layout(const wxString& desktop_size_text);
+    void add_history_row(const std::string& coords, const std::string& kind);
+    void start_watching();
+
+    wxWindow* owner_;
+    AxisLabelTracker label_tracker_;
+};
+
+// The menu handler: opens the monitor for `window`, or brings the open one to the front.
+void on_mouse_monitor(wxFrame* window);
+
+}  // namespace pemiko

@@ -1,0 +1,43 @@
+#pragma once
+// Watches the pointer and the keyboard for the mouse monitor. Every pointer movement, button press
+// and Control press leaves through `sink`, on the listener's thread and in the order the events
+// happened; the receiver hands them to its own thread and decides what a freeze does.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/api/global_listener.h"
+#include "platform/api/input_synth.h"
+
+namespace pemiko {
+
+struct MonitorPosition {
+    int x = 0;
+    int y = 0;
+    std::string freeze_kind;  // "" for a movement, "click" or "ctrl"
+    bool operator==(const MonitorPosition&) const = default;
+};
+
+class MonitorThread {
+public:
+    using Sink = std::function<void(const MonitorPosition&)>;
+
+    // `pointer` answers where the pointer is when a Control key is pressed.
+    MonitorThread(std::unique_ptr<GlobalListener> listener, std::unique_ptr<InputSynth> pointer, Sink sink);
+    ~MonitorThread();
+    MonitorThread(const MonitorThread&) = delete;
+    MonitorThread& operator=(const MonitorThread&) = delete;
+
+    // Starts listening; throws std::runtime_error when the desktop cannot be watched.
+    void run();
+    // Stops listening; after it returns the sink is not called any more. Safe to call twice.
+    void abort();
+
+private:
+    std::unique_ptr<GlobalListener> listener_;
+    std::unique_ptr<InputSynth> pointer_;
+    Sink sink_;
+};
+
+}  // namespace pemiko
