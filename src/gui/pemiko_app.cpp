@@ -2,6 +2,7 @@
 
 #include <wx/msgdlg.h>
 
+#include "gui/control_dialogs.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/exception_handler.h"
 #include "gui/selection_frame.h"
@@ -16,6 +17,7 @@ bool PemikoApp::OnInit() {
     SingleInstanceWindows::mouse_monitor = nullptr;
     wxInitAllImageHandlers();
     register_edit_frame();
+    register_control_dialogs();
     if (!system_supported()) {
         wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle, wxOK | wxICON_WARNING);
         dialog.ShowModal();
