@@ -1,11 +1,12 @@
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "control_dialog_fixture.h"
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "core/settings.h"
-#include "gui_test_support.h"
 #include "platform/api/backend.h"
 
 namespace pemiko::testing {
@@ -60,6 +61,19 @@ void ControlDialogTest::press_right_control(int times) {
 
 std::string ControlDialogTest::label(const wxStaticText* text) {
     return text->IsShown() ? text->GetLabel().ToStdString(wxConvUTF8) : "<hidden>";
+}
+
+void ControlDialogTest::capture(wxWindow* window, const std::string& name) {
+    const char* folder = std::getenv("PEMIKO_SCREENSHOT_DIR");
+    if (!folder) return;
+    window->Raise();
+    wait_until([] { return false; }, 0.5);
+    const wxRect area = window->GetScreenRect().Inflate(20);
+    const std::string geometry = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                                 std::to_string(area.x) + "+" + std::to_string(area.y);
+    const std::string command =
+        "import -window root -crop " + geometry + " '" + std::string(folder) + "/" + name + ".png'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 bool ControlDialogTest::any_key_or_button_held() {

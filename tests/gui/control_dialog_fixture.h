@@ -32,6 +32,8 @@ protected:
     // Taps the right Control key `times` times, the way a user does it.
     void press_right_control(int times = 3);
     static std::string label(const wxStaticText* text);
+    // With PEMIKO_SCREENSHOT_DIR set, saves the screen area of `window` there as `<name>.png`.
+    static void capture(wxWindow* window, const std::string& name);
     // Whether any key of the keyboard or any pointer button is down on the X server.
     static bool any_key_or_button_held();
 

@@ -7,9 +7,9 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "control_dialog_fixture.h"
 #include "gui/execute_ctrl_counter_dialog.h"
-#include "gui_test_support.h"
 
 namespace pemiko::testing {
 namespace {
@@ -76,6 +76,11 @@ TEST_F(ExecuteDialogTest, OpensArmedWithItsDirectionsAndOptions) {
     EXPECT_FALSE(d.finish_btn->IsShown());
     EXPECT_FALSE(d.done);
     EXPECT_EQ(banners, Lines{"Execution primed|Press right CTRL three times to trigger Test execution"});
+    capture(&d, "execute_dialog_armed");
+    d.execute_collpane->Expand();
+    d.Layout();
+    d.Fit();
+    capture(&d, "execute_dialog_options");
 }
 
 TEST_F(ExecuteDialogTest, TheGestureRunsTheWorkflowIntoATextFieldAndRunsItAgain) {
@@ -97,6 +102,7 @@ TEST_F(ExecuteDialogTest, TheGestureRunsTheWorkflowIntoATextFieldAndRunsItAgain)
     EXPECT_FALSE(dialog->executing_message->IsShown());
     EXPECT_EQ(label(dialog->start_directions), "<hidden>");
     EXPECT_EQ(banners.back(), "Execution completed|Pemiko has completed Test");
+    capture(dialog, "execute_dialog_finished");
 
     // Armed again: the same gesture runs the workflow once more from its first line.
     ASSERT_TRUE(start_run());
@@ -167,6 +173,7 @@ TEST_F(ExecuteDialogTest, TheUpperLeftCornerStopsARun) {
         ASSERT_TRUE(wait_until([&] { return dialog->execution_thread->finished(); }, 3));
         EXPECT_FALSE(any_key_or_button_held());
         EXPECT_EQ(banners, c.banners_after_start);
+        capture(dialog, "execute_dialog_failsafe");
         synth->move_to({960, 540}, 0);
         dialog->Close();
         dialog = nullptr;
@@ -188,6 +195,7 @@ TEST_F(ExecuteDialogTest, ATickedBoxWithoutANumberStartsNothingAndSaysWhatToFix)
     EXPECT_THAT(label(dialog->options_problem), ::testing::StartsWith("Mouse command duration: \"quick\""));
     EXPECT_TRUE(dialog->finish_btn->IsShown());
     EXPECT_EQ(field_text(), "");
+    capture(dialog, "execute_dialog_refused");
 
     // Fixed, the next gesture runs.
     dialog->options.execute_mouse_dur_input->ChangeValue("0");

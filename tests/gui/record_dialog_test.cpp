@@ -9,9 +9,9 @@
 
 #include <filesystem>
 
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "control_dialog_fixture.h"
 #include "gui/record_ctrl_counter_dialog.h"
-#include "gui_test_support.h"
 
 namespace pemiko::testing {
 namespace {
@@ -38,6 +38,7 @@ protected:
         EXPECT_TRUE(dialog->recording_message_a->IsShown());
         EXPECT_TRUE(dialog->recording_message_b->IsShown());
         EXPECT_FALSE(dialog->record_collpane->IsShown());
+        capture(dialog, "record_dialog_recording");
         synth->type_text("ab", 0);
         synth->move_to({1900, 1060}, 0);
         synth->click(MouseButton::Left, 1);
@@ -50,6 +51,7 @@ protected:
         EXPECT_FALSE(dialog->recording_message_a->IsShown());
         EXPECT_TRUE(dialog->finish_btn->IsShown());
         EXPECT_TRUE(dialog->done);
+        capture(dialog, "record_dialog_finished");
     }
 
     void click_finish() {
@@ -81,6 +83,11 @@ TEST_F(RecordDialogTest, OpensArmedWithTheOptionsOfTheSettings) {
          {static_cast<wxWindow*>(d.countdown_dark), static_cast<wxWindow*>(d.countdown_light),
           static_cast<wxWindow*>(d.recording_message_a), static_cast<wxWindow*>(d.finish_btn)})
         EXPECT_FALSE(hidden->IsShown()) << hidden->GetLabel();
+    capture(&d, "record_dialog_armed");
+    d.record_collpane->Expand();
+    d.Layout();
+    d.Fit();
+    capture(&d, "record_dialog_options");
     d.Close();
     pemiko::test::settle();
 }
