@@ -1,4 +1,3 @@
-#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "control_dialog_fixture.h"
 
 #include <X11/Xlib.h>
@@ -7,6 +6,7 @@
 #include <fstream>
 
 #include "core/settings.h"
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "platform/api/backend.h"
 
 namespace pemiko::testing {
@@ -26,8 +26,7 @@ void ControlDialogTest::SetUp() {
 void ControlDialogTest::TearDown() {
     // A window still open in a failing test closes with the editor; nothing is left listening.
     EditorTest::TearDown();
-    synth->set_fail_safe(false);
-    synth->move_to({960, 540}, 0);
+    leave_corner();
     synth.reset();
 }
 
@@ -59,6 +58,13 @@ void ControlDialogTest::press_right_control(int times) {
     }
 }
 
+void ControlDialogTest::leave_corner() {
+    // The fail-safe is one switch for every synthesiser of the process.
+    synth->set_fail_safe(false);
+    synth->move_to({960, 540}, 0);
+    synth->set_fail_safe(true);
+}
+
 std::string ControlDialogTest::label(const wxStaticText* text) {
     return text->IsShown() ? text->GetLabel().ToStdString(wxConvUTF8) : "<hidden>";
 }
@@ -74,6 +80,18 @@ void ControlDialogTest::capture(wxWindow* window, const std::string& name) {
     const std::string command =
         "import -window root -crop " + geometry + " '" + std::string(folder) + "/" + name + ".png'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void ControlDialogTest::give_keyboard_focus_at(int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    const Window root = DefaultRootWindow(display);
+    Window child = 0;
+    int at_x = 0, at_y = 0;
+    if (XTranslateCoordinates(display, root, root, x, y, &at_x, &at_y, &child) && child) {
+        XSetInputFocus(display, child, RevertToParent, CurrentTime);
+    }
+    XCloseDisplay(display);
 }
 
 bool ControlDialogTest::any_key_or_button_held() {

@@ -31,9 +31,14 @@ protected:
     static bool wait_until(const std::function<bool()>& done, double seconds = 10);
     // Taps the right Control key `times` times, the way a user does it.
     void press_right_control(int times = 3);
+    // Moves the pointer out of the fail-safe corner; the fail-safe stays on for the runs.
+    void leave_corner();
     static std::string label(const wxStaticText* text);
     // With PEMIKO_SCREENSHOT_DIR set, saves the screen area of `window` there as `<name>.png`.
     static void capture(wxWindow* window, const std::string& name);
+    // Without a window manager nobody hands the keyboard to a new window; does what one would for
+    // the top-level window at that screen point.
+    static void give_keyboard_focus_at(int x, int y);
     // Whether any key of the keyboard or any pointer button is down on the X server.
     static bool any_key_or_button_held();
 

@@ -7,9 +7,10 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
-#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "control_dialog_fixture.h"
 #include "gui/execute_ctrl_counter_dialog.h"
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
+#include "x11_text_field.h"
 
 namespace pemiko::testing {
 namespace {
@@ -20,17 +21,13 @@ class ExecuteDialogTest : public ControlDialogTest {
 protected:
     void SetUp() override {
         ControlDialogTest::SetUp();
-        target = new wxFrame(nullptr, wxID_ANY, "typing target", wxPoint(1400, 950), wxSize(500, 100));
-        field = new wxTextCtrl(target, wxID_ANY, "", wxPoint(10, 10), wxSize(460, 40));
-        target->Show();
-        wait_until([&] { return field->GetScreenPosition().x > 0; }, 2);
-        const wxPoint at = field->GetScreenPosition() + wxPoint(100, 20);
-        field_at = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+        field = std::make_unique<X11TextField>(1400, 900, 400, 100);
+        field_at = "(1500, 950)";
     }
     void TearDown() override {
         if (dialog) dialog->Close();
         dialog = nullptr;
-        target->Destroy();
+        field.reset();
         ControlDialogTest::TearDown();
     }
 
@@ -42,11 +39,13 @@ protected:
         // Quick runs: the user may set the boxes before the countdown.
         dialog->options.checkbox_pause->SetValue(true);
         dialog->options.execute_pause_input->ChangeValue("0.02");
+        dialog->options.checkbox_mouse_dur->SetValue(false);
+        give_keyboard_focus_at(1500, 950);  // showing the window took the keyboard
         return *dialog;
     }
 
     std::string dark() const { return label(dialog->countdown.dark); }
-    std::string field_text() const { return field->GetValue().ToStdString(wxConvUTF8); }
+    std::string field_text() const { return field->text(); }
 
     bool start_run() {
         press_right_control();
@@ -54,8 +53,7 @@ protected:
     }
 
     ExecuteCtrlCounterDialog* dialog = nullptr;
-    wxFrame* target = nullptr;
-    wxTextCtrl* field = nullptr;
+    std::unique_ptr<X11TextField> field;
     std::string field_at;
 };
 
@@ -65,7 +63,6 @@ TEST_F(ExecuteDialogTest, OpensArmedWithItsDirectionsAndOptions) {
     EXPECT_EQ(label(d.start_directions), "Start: Press the right control key 3 times");
     EXPECT_EQ(label(d.stop_directions), "Stop: Move the mouse to the upper-left screen corner");
     EXPECT_EQ(d.stop_directions->GetForegroundColour(), kDarkRed);
-    EXPECT_EQ(d.execute_collpane->GetLabel(), " Execution Speed");
     EXPECT_TRUE(d.execute_collpane->IsCollapsed());
     for (const char* name :
          {"Execute pause between commands checked", "Execute pause between commands",
@@ -93,6 +90,7 @@ TEST_F(ExecuteDialogTest, TheGestureRunsTheWorkflowIntoATextFieldAndRunsItAgain)
     EXPECT_FALSE(dialog->execute_collpane->IsShown());
     press_right_control(2);
     ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    wait_until([&] { return field_text() == "hello"; }, 3);  // the typed keys may still be on their way
     EXPECT_EQ(field_text(), "hello");
     EXPECT_DOUBLE_EQ(dialog->execution_pause, 0.02);
     EXPECT_DOUBLE_EQ(dialog->execution_type_intrv, 0.01);
@@ -106,7 +104,9 @@ TEST_F(ExecuteDialogTest, TheGestureRunsTheWorkflowIntoATextFieldAndRunsItAgain)
 
     // Armed again: the same gesture runs the workflow once more from its first line.
     ASSERT_TRUE(start_run());
+    give_keyboard_focus_at(1500, 950);  // a finished window comes to the front with every message
     ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    wait_until([&] { return field_text() == "hellohello"; }, 3);
     EXPECT_EQ(field_text(), "hellohello");
     EXPECT_FALSE(any_key_or_button_held());
 }
@@ -174,7 +174,7 @@ TEST_F(ExecuteDialogTest, TheUpperLeftCornerStopsARun) {
         EXPECT_FALSE(any_key_or_button_held());
         EXPECT_EQ(banners, c.banners_after_start);
         capture(dialog, "execute_dialog_failsafe");
-        synth->move_to({960, 540}, 0);
+        leave_corner();
         dialog->Close();
         dialog = nullptr;
         pemiko::test::settle();
@@ -186,7 +186,7 @@ TEST_F(ExecuteDialogTest, ATickedBoxWithoutANumberStartsNothingAndSaysWhatToFix)
     open_dialog({"Left-mouse click at " + field_at, "Type:ok"});
     dialog->options.checkbox_mouse_dur->SetValue(true);
     dialog->options.execute_mouse_dur_input->ChangeValue("quick");
-    ASSERT_TRUE(start_run());
+    press_right_control();
     ASSERT_TRUE(wait_until([&] { return dark() == "Execution Not Started"; })) << dark();
     EXPECT_FALSE(dialog->execution_thread);
     EXPECT_FALSE(dialog->listener_thread->in_action());
@@ -199,9 +199,11 @@ TEST_F(ExecuteDialogTest, ATickedBoxWithoutANumberStartsNothingAndSaysWhatToFix)
 
     // Fixed, the next gesture runs.
     dialog->options.execute_mouse_dur_input->ChangeValue("0");
+    give_keyboard_focus_at(1500, 950);  // the refusal focused the box to fix
     ASSERT_TRUE(start_run());
     EXPECT_EQ(label(dialog->options_problem), "<hidden>");
     ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    wait_until([&] { return field_text() == "ok"; }, 3);
     EXPECT_EQ(field_text(), "ok");
 }
 

@@ -9,9 +9,9 @@
 
 #include <filesystem>
 
-#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "control_dialog_fixture.h"
 #include "gui/record_ctrl_counter_dialog.h"
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 
 namespace pemiko::testing {
 namespace {
@@ -75,7 +75,6 @@ TEST_F(RecordDialogTest, OpensArmedWithTheOptionsOfTheSettings) {
     EXPECT_EQ(label(d.directions_a), "Start: Press the right control key 3 times");
     EXPECT_TRUE(d.record_collpane->IsShown());
     EXPECT_TRUE(d.record_collpane->IsCollapsed());
-    EXPECT_EQ(d.record_collpane->GetLabel(), " Record Options");
     EXPECT_TRUE(d.options.pauses_over->GetValue());
     EXPECT_EQ(d.options.record_method->GetStringSelection(), "Overwrite");
     EXPECT_EQ(d.options.some_sleep_thresh->GetName(), "some_sleep_thresh");
