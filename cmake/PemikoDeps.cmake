@@ -1,22 +1,72 @@
-find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(nlohmann_json 3 REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
-find_package(CURL REQUIRED)
-find_package(LibXml2 REQUIRED)
 
+# PEMIKO_PLATFORM_BACKEND picks src/platform/<backend>/; PEMIKO_OS picks the per-OS files of
+# core (src/core/os/<os>/: SHA-256, the system code page) and of the tests.
 if(WIN32)
   set(PEMIKO_PLATFORM_BACKEND win32)
+  set(PEMIKO_OS windows)
+  # Windows headers without their min/max macros and rarely used parts; Windows 10 API level.
+  add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
+  find_package(PkgConfig QUIET)
+  # SHA-256 comes from bcrypt.dll and HTTP from WinHTTP: no OpenSSL, curl or libxml2.
+  find_package(nlohmann_json 3 QUIET)
+  if(NOT nlohmann_json_FOUND)
+    # A cross build takes the header-only library from the host through a folder of its own,
+    # so that no other host header lands on the include path.
+    set(_json_shim ${CMAKE_BINARY_DIR}/host_headers)
+    if(NOT EXISTS ${PEMIKO_NLOHMANN_JSON_HOST_INCLUDE}/nlohmann/json.hpp)
+      message(FATAL_ERROR "nlohmann/json.hpp not found: install nlohmann-json3-dev or set PEMIKO_NLOHMANN_JSON_HOST_INCLUDE")
+    endif()
+    file(MAKE_DIRECTORY ${_json_shim})
+    file(CREATE_LINK ${PEMIKO_NLOHMANN_JSON_HOST_INCLUDE}/nlohmann ${_json_shim}/nlohmann SYMBOLIC)
+    add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+    target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${_json_shim})
+  endif()
 else()
   set(PEMIKO_PLATFORM_BACKEND x11)
+  set(PEMIKO_OS posix)
+  find_package(PkgConfig REQUIRED)
+  find_package(nlohmann_json 3 REQUIRED)
+  find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+  find_package(CURL REQUIRED)
+  find_package(LibXml2 REQUIRED)
   pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi xkbcommon xcb xcb-record)
 endif()
 
+# Spreadsheet readers are optional: the Windows builds here have neither library.
+if(PKG_CONFIG_FOUND)
 pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
+# The spreadsheet model (with ixion) holds the cells of an imported workbook. Its .pc file names an
+# include folder that the Debian package does not ship, so only the folders that exist are used.
+pkg_search_module(ORCUS_MODEL liborcus-spreadsheet-model-0.17 liborcus-spreadsheet-model-0.18
+  liborcus-spreadsheet-model-0.16)
+if(ORCUS_MODEL_FOUND)
+  add_library(pemiko_orcus_model INTERFACE)
+  foreach(dir IN LISTS ORCUS_MODEL_INCLUDE_DIRS)
+    if(EXISTS ${dir})
+      target_include_directories(pemiko_orcus_model SYSTEM INTERFACE ${dir})
+    endif()
+  endforeach()
+  target_link_libraries(pemiko_orcus_model INTERFACE ${ORCUS_MODEL_LINK_LIBRARIES})
+endif()
 pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
+endif()
 
 if(PEMIKO_TESTS)
-  find_package(GTest REQUIRED)
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND AND CMAKE_CROSSCOMPILING AND EXISTS /usr/src/googletest/CMakeLists.txt)
+    # No GoogleTest for the target: build it from the sources Debian ships.
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    foreach(_lib gtest gtest_main gmock gmock_main)
+      if(NOT TARGET GTest::${_lib})
+        add_library(GTest::${_lib} ALIAS ${_lib})
+      endif()
+    endforeach()
+  elseif(NOT GTest_FOUND)
+    find_package(GTest REQUIRED)
+  endif()
   include(GoogleTest)
 endif()
 if(PEMIKO_BENCH)

@@ -4,9 +4,9 @@
 
 #include "cli/cli.h"
 #include "core/data_folder.h"
+#include "core/web_addresses.h"
 #include "gui/pemiko_app.h"
 #include "gui/system_support.h"
-#include "gui/web_addresses.h"
 #include "platform/api/net.h"
 
 namespace {
@@ -14,9 +14,12 @@ namespace {
 pemiko::ShellServices program_services() {
     pemiko::ShellServices services;
     services.data_directory = pemiko::resolve_data_directory();
-    services.internet_connected = [] { return pemiko::check_internet_connection(pemiko::web::kInternetCheckHost); };
+    services.internet_connected = [] {
+        return pemiko::check_internet_connection(pemiko::web::kInternetCheckUrl);
+    };
     services.update_page_anchors = []() -> std::optional<std::vector<std::string>> {
-        auto page = pemiko::fetch_page(pemiko::web::kDownloadSection, pemiko::web::kUpdatePageTimeLimitSeconds);
+        auto page =
+            pemiko::fetch_page(pemiko::web::kDownloadSectionUrl, pemiko::web::kPageFetchTimeoutSeconds);
         if (!page) return std::nullopt;
         return pemiko::anchor_targets(*page);
     };

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/record_commands.h"
 #include "core/software_info.h"
 
 namespace pemiko::cli {

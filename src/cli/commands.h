@@ -16,5 +16,7 @@ inline constexpr int kExitInterrupted = 130;
 
 int run_command(const std::vector<std::string>& args);
 int check_command(const std::vector<std::string>& args);
+int record_command(const std::vector<std::string>& args);
+int compile_command(const std::vector<std::string>& args);
 
 }  // namespace pemiko::cli

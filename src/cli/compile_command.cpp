@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "cli/record_commands.h"
+#include "cli/commands.h"
 #include "core/recording_compiler.h"
 #include "core/workflow_file.h"
 
@@ -15,11 +15,11 @@ int compile_command(const std::vector<std::string>& args) {
             << "Usage: pemiko-cli compile [FILE|-]\n\n"
                "Reads raw event lines (\"Key a press\", \"Left-mouse release at (1, 2)\", \"Wait 2.5\")\n"
                "from FILE or standard input and prints the workflow lines they compile to.\n";
-        return 0;
+        return kExitOk;
     }
     if (args.size() > 1) {
         std::cerr << "pemiko-cli compile: one input at most. Run 'pemiko-cli compile --help'.\n";
-        return 2;
+        return kExitUsage;
     }
     std::ostringstream text;
     if (args.empty() || args[0] == "-") {
@@ -29,12 +29,12 @@ int compile_command(const std::vector<std::string>& args) {
         if (!in) {
             std::cerr << "pemiko-cli compile: cannot read '" << args[0] << "': " << std::strerror(errno)
                       << "\n";
-            return 1;
+            return kExitProblems;
         }
         text << in.rdbuf();
     }
     for (const auto& line : compile_recording(split_lines(text.str()))) std::cout << line << "\n";
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace pemiko::cli

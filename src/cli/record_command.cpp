@@ -1,11 +1,11 @@
-#include <csignal>
 #include <iostream>
 #include <mutex>
 #include <thread>
 
-#include "cli/record_commands.h"
+#include "cli/commands.h"
 #include "cli/record_options.h"
 #include "cli/recorded_workflow.h"
+#include "cli/signal_watcher.h"
 #include "core/configuration_id.h"
 #include "core/data_folder.h"
 #include "core/software_info.h"
@@ -16,10 +16,6 @@
 namespace pemiko::cli {
 
 namespace {
-
-volatile std::sig_atomic_t g_interrupted = 0;
-
-void on_interrupt(int) { g_interrupted = 1; }
 
 // Plays the record dialog's part for the listener: its window name and its pause option.
 class CommandLineRecorder : public ListenerOwner {
@@ -33,38 +29,21 @@ private:
     const RecordOptions options_;
 };
 
-class InterruptGuard {
-public:
-    InterruptGuard() {
-        g_interrupted = 0;
-        struct sigaction sa {};
-        sa.sa_handler = on_interrupt;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGINT, &sa, &previous_);
-        sigaction(SIGTERM, &sa, &previous_term_);
-    }
-    ~InterruptGuard() {
-        sigaction(SIGINT, &previous_, nullptr);
-        sigaction(SIGTERM, &previous_term_, nullptr);
-    }
-
-private:
-    struct sigaction previous_ {};
-    struct sigaction previous_term_ {};
-};
-
 }  // namespace
 
 int record_command(const std::vector<std::string>& args) {
     const ParsedRecordOptions parsed = parse_record_options(args);
     if (parsed.options.help) {
         std::cout << kRecordUsage;
-        return 0;
+        return kExitOk;
     }
     if (!parsed.error.empty()) {
         std::cerr << "pemiko-cli record: " << parsed.error << ". Run 'pemiko-cli record --help'.\n";
-        return 2;
+        return kExitUsage;
     }
+    // Ctrl+C ends the recording (and a second one the program) through a watcher thread; the
+    // signals must be blocked before the backends start threads of their own.
+    block_stop_signals();
     const RecordOptions& options = parsed.options;
     try {
         SteadyClock clock;
@@ -86,7 +65,8 @@ int record_command(const std::vector<std::string>& args) {
             if (message == "Completed!") completed = true;
             return true;
         };
-        InterruptGuard interrupts;
+        std::atomic<bool> interrupted{false};
+        SignalWatcher watcher([&] { interrupted = true; });
         ListenerThread listener(owner, make_global_listener(), services, resolve_data_directory(),
                                 {.listen_to_key = true, .listen_to_mouse = true, .record = true});
         listener.start();
@@ -97,13 +77,13 @@ int record_command(const std::vector<std::string>& args) {
                       << "; press it 3 more times to stop" << (options.once ? "." : ", Ctrl+C to finish.")
                       << std::endl;
         }
-        while (!g_interrupted && !(options.once && completed.load()))
+        while (!interrupted.load() && !(options.once && completed.load()))
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
         const std::vector<std::string> lines = listener.abort().value_or(std::vector<std::string>{});
         if (lines.empty()) {
             std::cerr << "No actions detected nor recorded." << std::endl;
-            return 1;
+            return kExitProblems;
         }
         if (options.out) {
             save_recording(*options.out, get_system_parameters(*system).configuration_id, lines,
@@ -112,10 +92,10 @@ int record_command(const std::vector<std::string>& args) {
             for (const auto& line : lines) std::cout << line << "\n";
             std::cout.flush();
         }
-        return 0;
+        return kExitOk;
     } catch (const std::exception& e) {
         std::cerr << "pemiko-cli record: " << e.what() << std::endl;
-        return 1;
+        return kExitProblems;
     }
 }
 

@@ -1,46 +1,13 @@
 #include "cli/signal_watcher.h"
 
-#include <csignal>
 #include <cstdlib>
-#include <ctime>
 
 namespace pemiko::cli {
 
-namespace {
-
-sigset_t stop_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    return set;
-}
-
-}  // namespace
-
-void block_stop_signals() {
-    const sigset_t set = stop_signals();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-}
-
-SignalWatcher::SignalWatcher(std::function<void()> on_signal) : on_signal_(std::move(on_signal)) {
-    block_stop_signals();
-    const sigset_t set = stop_signals();
-    thread_ = std::thread([this, set] {
-        // Short waits so that the watcher notices the end of the run.
-        const timespec slice{0, 20'000'000};
-        while (!done_) {
-            if (sigtimedwait(&set, nullptr, &slice) < 0) continue;
-            const bool again = signalled_.exchange(true);
-            if (on_signal_) on_signal_();
-            if (again) std::_Exit(130);
-        }
-    });
-}
-
-SignalWatcher::~SignalWatcher() {
-    done_ = true;
-    if (thread_.joinable()) thread_.join();
+void SignalWatcher::deliver() {
+    const bool again = signalled_.exchange(true);
+    if (on_signal_) on_signal_();
+    if (again) std::_Exit(130);
 }
 
 }  // namespace pemiko::cli

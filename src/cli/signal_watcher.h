@@ -1,5 +1,6 @@
 #pragma once
-// Turns SIGINT and SIGTERM into a call on a thread of its own, so that a stop can release held
+// Turns SIGINT and SIGTERM (on Windows: Ctrl+C, Ctrl+Break and closing the console) into a call
+// on a thread of its own, so that a stop can release held
 // keys (nothing of the kind may run inside a signal handler). A second signal calls again and
 // then ends the process with status 130.
 
@@ -25,6 +26,10 @@ public:
     bool signalled() const { return signalled_; }
 
 private:
+    friend struct ConsoleEvents;
+    // Runs the callback; ends the process when it is the second signal.
+    void deliver();
+
     std::function<void()> on_signal_;
     std::atomic<bool> signalled_{false};
     std::atomic<bool> done_{false};

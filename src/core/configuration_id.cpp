@@ -1,10 +1,10 @@
 #include "core/configuration_id.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "core/sha256.h"
 
 namespace pemiko {
 
@@ -21,8 +21,8 @@ std::string identity_text(const std::vector<DisplayRect>& displays, std::uint64_
 namespace {
 
 // A big-endian unsigned integer rounded to the nearest double, ties to even.
-double nearest_double(const std::array<unsigned char, SHA256_DIGEST_LENGTH>& bytes) {
-    constexpr int kBits = SHA256_DIGEST_LENGTH * 8;
+double nearest_double(const Sha256Digest& bytes) {
+    constexpr int kBits = static_cast<int>(std::tuple_size_v<Sha256Digest>) * 8;
     const auto bit = [&](int index_from_top) {
         return (bytes[index_from_top / 8] >> (7 - index_from_top % 8)) & 1;
     };
@@ -45,9 +45,7 @@ double nearest_double(const std::array<unsigned char, SHA256_DIGEST_LENGTH>& byt
 }  // namespace
 
 int configuration_id_of(std::string_view identity) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(identity.data()), identity.size(), digest.data());
-    const double value = nearest_double(digest);
+    const double value = nearest_double(sha256(identity));
     if (value < 1.0) return 0;  // log of 0 is undefined; a digest this small never occurs in practice
     return static_cast<int>(std::trunc(std::log(value) / std::log(1.01)));
 }

@@ -3,15 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/program_location.h"
+
 namespace pemiko {
 
 namespace fs = std::filesystem;
-
-static fs::path program_directory() {
-    std::error_code ec;
-    auto exe = fs::read_symlink("/proc/self/exe", ec);  // fails harmlessly where /proc is absent
-    return ec ? fs::path{} : exe.parent_path();
-}
 
 std::string resolve_data_directory() {
     std::error_code ec;

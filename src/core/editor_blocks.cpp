@@ -118,7 +118,8 @@ RowDeletion row_deletion(const std::vector<std::string>& lines, const std::vecto
     return deletion;
 }
 
-std::vector<MoveButtons> move_button_visibility(const std::vector<std::string>& lines, const std::vector<int>& depths) {
+std::vector<MoveButtons> move_button_visibility(const std::vector<std::string>& lines,
+                                                const std::vector<int>& depths) {
     const long n = static_cast<long>(lines.size());
     std::vector<MoveButtons> buttons(lines.size());
     if (n <= 1) return buttons;
@@ -143,8 +144,10 @@ void apply_row_move(const RowMove& move, std::vector<std::string>& lines, std::v
     move_entry(depths, move.neighbour, move.put_at);
 }
 
-void apply_row_deletion(const RowDeletion& deletion, std::vector<std::string>& lines, std::vector<int>& depths) {
-    for (long k = deletion.lowered_first; k <= deletion.lowered_last; ++k) depths[static_cast<size_t>(k)] -= 1;
+void apply_row_deletion(const RowDeletion& deletion, std::vector<std::string>& lines,
+                        std::vector<int>& depths) {
+    for (long k = deletion.lowered_first; k <= deletion.lowered_last; ++k)
+        depths[static_cast<size_t>(k)] -= 1;
     for (long k : deletion.removed) {
         lines.erase(lines.begin() + k);
         depths.erase(depths.begin() + k);

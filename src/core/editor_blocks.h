@@ -50,7 +50,8 @@ struct MoveButtons {
 };
 // Closing lines get none. A workflow that ends in a top-level block has no down button on that
 // block's header: the block cannot go further down.
-std::vector<MoveButtons> move_button_visibility(const std::vector<std::string>& lines, const std::vector<int>& depths);
+std::vector<MoveButtons> move_button_visibility(const std::vector<std::string>& lines,
+                                                const std::vector<int>& depths);
 
 template <typename T>
 void move_entry(std::vector<T>& list, long from, long to) {
@@ -62,6 +63,7 @@ void move_entry(std::vector<T>& list, long from, long to) {
 // The whole effect of a move or deletion on lines and depths (the editor applies the same steps to
 // its row lists).
 void apply_row_move(const RowMove& move, std::vector<std::string>& lines, std::vector<int>& depths);
-void apply_row_deletion(const RowDeletion& deletion, std::vector<std::string>& lines, std::vector<int>& depths);
+void apply_row_deletion(const RowDeletion& deletion, std::vector<std::string>& lines,
+                        std::vector<int>& depths);
 
 }  // namespace pemiko

@@ -2,57 +2,26 @@
 
 #include <fstream>
 #include <iostream>
-#include <orcus/csv_parser.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "core/csv_rows.h"
+
 namespace pemiko {
 
-namespace {
-
-class RowCollector {
-public:
-    void begin_parse() {}
-    void end_parse() {}
-    void begin_row() { cells_.clear(); }
-    void cell(const char* p, size_t n, bool /*transient*/) {
-        std::string text(p, n);
-        if (!text.empty() && text.back() == '\r') text.pop_back();  // CR LF files
-        cells_.push_back(std::move(text));
-    }
-    void end_row() {
-        ++row_;
-        if (cells_.size() == 1 && cells_[0].empty()) return;  // blank line
-        if (cells_.size() < 2)
-            throw std::runtime_error("line " + std::to_string(row_) +
-                                     " has no second column (expected: key name,code)");
-        table_.insert_or_assign(cells_[1], cells_[0]);
-    }
-    KeyTable take() { return std::move(table_); }
-
-private:
-    std::vector<std::string> cells_;
-    KeyTable table_;
-    size_t row_ = 0;
-};
-
-}  // namespace
-
 KeyTable parse_key_table(std::string_view csv) {
-    orcus::csv::parser_config config;
-    config.delimiters = ",";
-    config.text_qualifier = '"';
-    config.trim_cell_value = false;
-    RowCollector rows;
-    try {
-        orcus::csv_parser<RowCollector> parser(csv.data(), csv.size(), rows, config);
-        parser.parse();
-    } catch (const orcus::csv::parse_error& e) {
-        throw std::runtime_error(std::string("not valid CSV: ") + e.what());
+    KeyTable table;
+    std::size_t line = 0;
+    for (const auto& cells : csv_rows(csv)) {
+        ++line;
+        if (cells.size() == 1 && cells[0].empty()) continue;  // blank line
+        if (cells.size() < 2)
+            throw std::runtime_error("line " + std::to_string(line) + " has no second column (expected: key name,code)");
+        table.insert_or_assign(cells[1], cells[0]);
     }
-    return rows.take();
+    return table;
 }
 
 KeyTable read_key_table(const std::string& data_directory) {

@@ -4,6 +4,7 @@
 
 #include "core/atomic_file.h"
 #include "core/line_language.h"
+#include "core/text_encoding.h"
 #include "core/workflow_file.h"
 
 namespace pemiko {
@@ -15,7 +16,7 @@ fs::path recent_list_path(const std::string& data_directory) {
 }
 
 std::vector<std::string> read_recent_list(const fs::path& file) {
-    if (auto bytes = read_file_bytes(file)) return eliminate_duplicates(split_lines(*bytes));
+    if (auto bytes = read_file_bytes(file)) return eliminate_duplicates(split_lines(to_utf8_from_system(*bytes)));
     write_file_atomically(file, "");
     return {};
 }
@@ -27,7 +28,7 @@ void write_recent_list(const fs::path& file, const std::vector<std::string>& lis
         text += unique[i];
         text += "\r\n";
     }
-    write_file_atomically(file, text);
+    write_file_atomically(file, from_utf8_to_system(text));
 }
 
 std::vector<std::string> with_path_at_front(const std::vector<std::string>& list, std::string_view path) {

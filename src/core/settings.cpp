@@ -1,3 +1,4 @@
+#include "core/utf8_path.h"
 #include "core/settings.h"
 
 #include <charconv>
@@ -121,7 +122,7 @@ bool any_boolean(const SettingValue& v) { return std::holds_alternative<bool>(v)
 bool existing_folder(const SettingValue& v) {
     const auto* s = std::get_if<std::string>(&v);
     std::error_code ec;
-    return s && !s->empty() && fs::is_directory(fs::path(*s), ec);
+    return s && !s->empty() && fs::is_directory(path_from_utf8(*s), ec);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cwctype>
-#include <locale>
+
+#include "core/character_case.h"
 
 namespace pemiko {
 
@@ -43,18 +44,6 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
-const std::ctype<wchar_t>* unicode_ctype() {
-    static const std::ctype<wchar_t>* facet = []() -> const std::ctype<wchar_t>* {
-        try {
-            static const std::locale loc("C.UTF-8");
-            return &std::use_facet<std::ctype<wchar_t>>(loc);
-        } catch (...) {
-            return nullptr;
-        }
-    }();
-    return facet;
-}
-
 template <typename Map>
 std::string map_case(std::string_view s, Map map) {
     std::string out;
@@ -78,14 +67,12 @@ std::string map_case(std::string_view s, Map map) {
 
 char32_t lower_cp(char32_t cp) {
     if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
-    const auto* f = unicode_ctype();
-    return f ? static_cast<char32_t>(f->tolower(static_cast<wchar_t>(cp))) : cp;
+    return lower_case_of(cp);
 }
 
 char32_t upper_cp(char32_t cp) {
     if (cp < 0x80) return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
-    const auto* f = unicode_ctype();
-    return f ? static_cast<char32_t>(f->toupper(static_cast<wchar_t>(cp))) : cp;
+    return upper_case_of(cp);
 }
 
 }  // namespace
@@ -207,8 +194,7 @@ bool is_single_letter(std::string_view s) {
     char32_t cp = 0;
     if (s.empty() || decode_utf8(s, 0, cp) != s.size()) return false;
     if (cp < 0x80) return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
-    const auto* f = unicode_ctype();
-    return f && f->is(std::ctype_base::alpha, static_cast<wchar_t>(cp));
+    return is_letter(cp);
 }
 
 std::string_view first_characters(std::string_view s, size_t count) {

@@ -12,5 +12,9 @@ inline constexpr const char* kDownloadSectionUrl = "https://pemiko.example.org/p
 inline constexpr const char* kDownloadPageUrl = "https://pemiko.example.org/download";
 // Time limit for fetching the download section.
 inline constexpr double kPageFetchTimeoutSeconds = 5.0;
+// Opened from the menus and the About dialog; the product site itself is SoftwareInfo::website.
+inline constexpr const char* kDocumentationUrl = "https://pemiko.example.org/docs";  // + "#commands" etc.
+inline constexpr const char* kContactUrl = "https://pemiko.example.org/contact";
+inline constexpr const char* kPrivacyUrl = "https://pemiko.example.org/privacy";
 
 }  // namespace pemiko::web

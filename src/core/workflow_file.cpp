@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/text_encoding.h"
 #include "core/text_util.h"
 
 namespace pemiko {
@@ -44,14 +45,14 @@ std::string workflow_file_text(long long configuration_id, const std::vector<std
 }
 
 std::vector<std::string> read_workflow_file(const fs::path& path) {
-    if (auto bytes = read_file_bytes(path)) return split_lines(*bytes);
+    if (auto bytes = read_file_bytes(path)) return split_lines(to_utf8_from_system(*bytes));
     write_file_atomically(path, "");
     return {};
 }
 
 void write_workflow_file(const fs::path& path, long long configuration_id,
                          const std::vector<std::string>& lines) {
-    write_file_atomically(path, workflow_file_text(configuration_id, lines));
+    write_file_atomically(path, from_utf8_to_system(workflow_file_text(configuration_id, lines)));
 }
 
 bool is_header_line(std::string_view line) {

@@ -1,7 +1,8 @@
 #pragma once
 // Workflow files: a header line "HardwareID: <configuration ID>" followed by one workflow line
-// per line of text. Lines are kept as raw byte strings in the system's code page (UTF-8 here),
-// so bytes that are not valid in it survive a read and a save unchanged.
+// per line of text. Lines are UTF-8 in memory and in the system's code page on disk (UTF-8 on
+// Linux, the ANSI code page on Windows; see text_encoding.h), so that bytes that are not valid
+// in it survive a read and a save unchanged.
 
 #include <filesystem>
 #include <optional>
@@ -18,8 +19,9 @@ inline constexpr std::string_view kHeaderPrefix = "HardwareID: ";
 // line without a line end still counts; a line end at the very end opens no further line.
 std::vector<std::string> split_lines(std::string_view bytes);
 
-// The file content for a workflow: the header with `configuration_id`, then every line, each
-// followed by CR LF (the last one included).
+// The file content for a workflow, in UTF-8 (writing converts it to the system's code page):
+// the header with `configuration_id`, then every line, each followed by CR LF (the last one
+// included).
 std::string workflow_file_text(long long configuration_id, const std::vector<std::string>& lines);
 
 // All lines of the file, header included. A missing file is created empty and gives no lines.

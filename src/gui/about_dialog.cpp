@@ -1,21 +1,20 @@
 #include "gui/about_dialog.h"
 
-#include <stdexcept>
-
 #include <wx/button.h>
 #include <wx/file.h>
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/textctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <stdexcept>
+
 #include "core/software_info.h"
+#include "core/web_addresses.h"
 #include "gui/desktop_helpers.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
-#include "gui/web_addresses.h"
 #include "gui/widget_helpers.h"
 
 namespace pemiko {
@@ -28,17 +27,21 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& caption, const Softwa
     heading->Add(new wxStaticBitmap(this, wxID_ANY, scaled_image(info.png, 150)), 0, wxALIGN_CENTER_VERTICAL);
     auto* name_and_version = new wxBoxSizer(wxVERTICAL);
     auto* name = new wxStaticText(this, wxID_ANY, "Pemiko Automation");
-    change_font(name, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(20, 20, 20));
+    change_font(name, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                wxColour(20, 20, 20));
     auto* version = new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Version " + info.version));
-    change_font(version, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(80, 80, 80));
+    change_font(version, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
+                wxColour(80, 80, 80));
     name_and_version->Add(name);
     name_and_version->Add(version);
     heading->Add(name_and_version, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
 
-    auto* description = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(info.description), wxDefaultPosition,
-                                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    change_font(description, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(40, 40, 40));
-    auto* link = new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(info.website), wxString::FromUTF8(info.website));
+    auto* description = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(info.description),
+                                         wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    change_font(description, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                wxColour(40, 40, 40));
+    auto* link = new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(info.website),
+                                     wxString::FromUTF8(info.website));
     auto* notice = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(info.copyright));
 
     auto* row_one = new wxBoxSizer(wxVERTICAL);
@@ -52,7 +55,7 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& caption, const Softwa
     eula_button = new wxButton(this, wxID_ANY, "EULA");
     eula_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { launch_eula(); });
     privacy_button = new wxButton(this, wxID_ANY, "Privacy");
-    privacy_button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { open_web_page(web::kPrivacy); });
+    privacy_button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { open_web_page(web::kPrivacyUrl); });
     auto* row_two = new wxBoxSizer(wxHORIZONTAL);
     row_two->Add(eula_button);
     row_two->AddStretchSpacer();
@@ -82,12 +85,13 @@ std::string eula_text(const SoftwareInfo& info) {
                "license.txt) could not be found. It is installed with Pemiko; reinstalling the program "
                "restores it.\n\n"
                "For information about the Pemiko End User License Agreement, please visit " +
-               std::string(web::kContact) + ".";
+               std::string(web::kContactUrl) + ".";
     }
     wxFile file;
     wxString text;
     if (!file.Open(path) || !file.ReadAll(&text, wxConvAuto()))
-        throw std::runtime_error("The licence agreement file '" + info.data_directory + "license.txt' could not be read.");
+        throw std::runtime_error("The licence agreement file '" + info.data_directory +
+                                 "license.txt' could not be read.");
     return text.ToStdString(wxConvUTF8);
 }
 
@@ -98,8 +102,8 @@ EULADialog::EULADialog(wxWindow* parent, const SoftwareInfo& info)
 
     auto* heading = new wxStaticText(this, wxID_ANY, "Pemiko End User License Agreement");
     change_font(heading, 12);
-    text = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(eula_text(info)), wxDefaultPosition, wxDefaultSize,
-                          wxTE_MULTILINE | wxTE_READONLY);
+    text = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(eula_text(info)), wxDefaultPosition,
+                          wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
     auto* close = new wxButton(this, wxID_ANY, "Close");
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); });
 

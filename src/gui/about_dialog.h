@@ -2,9 +2,9 @@
 // File, About: the product's logo, name, version, description, site and notice, with the
 // licence agreement and the privacy page a click away.
 
-#include <string>
-
 #include <wx/dialog.h>
+
+#include <string>
 
 class wxButton;
 class wxTextCtrl;

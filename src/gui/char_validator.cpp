@@ -1,15 +1,15 @@
 #include "gui/char_validator.h"
 
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
-#include <wx/msgdlg.h>
-#include <wx/textctrl.h>
-
 #include "core/text_util.h"
-#include "gui/selection_frame.h"
 #include "core/workflow_file.h"
+#include "gui/selection_frame.h"
 #include "gui/utf8_paths.h"
 
 namespace pemiko {

@@ -3,9 +3,9 @@
 // "coordinate", "file_name", "variable_name". For "file_name" it also validates the box's text
 // as a new workflow name when the dialog is confirmed.
 
-#include <string>
-
 #include <wx/validate.h>
+
+#include <string>
 
 class wxKeyEvent;
 

@@ -13,7 +13,8 @@ namespace pemiko {
 void show_notification(wxWindow* parent, const wxString& title, const wxString& message) {
     wxNotificationMessage banner(title, message, parent);
     wxIcon icon;
-    if (icon.LoadFile(wxString::FromUTF8(SoftwareInfo::instance().icon), wxBITMAP_TYPE_ICO)) banner.SetIcon(icon);
+    if (icon.LoadFile(wxString::FromUTF8(SoftwareInfo::instance().icon), wxBITMAP_TYPE_ICO))
+        banner.SetIcon(icon);
     banner.Show(wxNotificationMessage::Timeout_Auto);
 }
 

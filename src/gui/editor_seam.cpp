@@ -14,7 +14,8 @@ EditorFactory& factory() {
 }  // namespace
 
 WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
-    : wxFrame(&selection, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "edit_frame"),
+    : wxFrame(&selection, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+              "edit_frame"),
       parent(selection),
       software_info(selection.software_info) {
     // The close box and File, Exit end the program after the save question.
@@ -28,7 +29,8 @@ WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
 }
 
 bool WorkflowEditor::has_unsaved_changes() const {
-    return pemiko::has_unsaved_changes(lines, lines_when_launched, workflow_name, workflow_name_when_launched);
+    return pemiko::has_unsaved_changes(lines, lines_when_launched, workflow_name,
+                                       workflow_name_when_launched);
 }
 
 void set_editor_factory(EditorFactory f) { factory() = std::move(f); }

@@ -2,12 +2,12 @@
 // What the shell needs of the workflow editor: its file state and a way to open one. The editor
 // window derives from WorkflowEditor and registers its factory at start-up.
 
+#include <wx/frame.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <wx/frame.h>
 
 class wxMenu;
 class wxMenuItem;
@@ -48,7 +48,8 @@ public:
 
 // Makes, shows and returns the editor for the lines of a file (header included), as a child of
 // the selection window.
-using EditorFactory = std::function<WorkflowEditor*(SelectionFrame& selection, std::vector<std::string> lines)>;
+using EditorFactory =
+    std::function<WorkflowEditor*(SelectionFrame& selection, std::vector<std::string> lines)>;
 void set_editor_factory(EditorFactory factory);
 // Nothing when no editor is available in this build.
 WorkflowEditor* open_editor(SelectionFrame& selection, std::vector<std::string> lines);

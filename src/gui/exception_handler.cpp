@@ -1,18 +1,17 @@
 #include "gui/exception_handler.h"
 
 #include <cxxabi.h>
+#include <wx/msgdlg.h>
+#include <wx/stackwalk.h>
 
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <typeinfo>
 
-#include <wx/msgdlg.h>
-#include <wx/stackwalk.h>
-
+#include "core/software_info.h"
 #include "gui/desktop_helpers.h"
 #include "gui/settings_prompts.h"
-#include "gui/web_addresses.h"
 
 namespace pemiko {
 
@@ -20,7 +19,8 @@ namespace {
 
 std::string demangled(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && text ? text.get() : name;
 }
 
@@ -32,7 +32,8 @@ protected:
     void OnStackFrame(const wxStackFrame& frame) override {
         std::string line = "  at " + frame.GetName().ToStdString(wxConvUTF8);
         if (frame.HasSourceLocation())
-            line += " (" + frame.GetFileName().ToStdString(wxConvUTF8) + ":" + std::to_string(frame.GetLine()) + ")";
+            line += " (" + frame.GetFileName().ToStdString(wxConvUTF8) + ":" +
+                    std::to_string(frame.GetLine()) + ")";
         text += line + "\n";
     }
 };
@@ -52,7 +53,7 @@ FailureChoice exception_handler(const std::string& kind, const std::string& valu
     dialog.SetYesNoCancelLabels("Report", "Quit", "Return");
     switch (dialog.ShowModal()) {
         case wxID_YES:
-            open_web_page(web::kProductSite);
+            open_web_page(SoftwareInfo::instance().website);
             return FailureChoice::Report;
         case wxID_NO:
             end_program_now(1);

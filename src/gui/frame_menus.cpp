@@ -1,21 +1,21 @@
 #include "gui/frame_menus.h"
 
-#include <filesystem>
-
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
+#include <filesystem>
+
 #include "core/software_info.h"
+#include "core/web_addresses.h"
 #include "core/workflow_file.h"
 #include "gui/about_dialog.h"
 #include "gui/desktop_helpers.h"
 #include "gui/editor_seam.h"
 #include "gui/images.h"
-#include "gui/web_addresses.h"
-#include "gui/workflow_operations.h"
 #include "gui/utf8_paths.h"
+#include "gui/workflow_operations.h"
 
 namespace pemiko {
 
@@ -28,7 +28,8 @@ WorkflowEditor* as_editor(wxFrame* window) {
 wxMenuItem* add_item(wxMenu* menu, wxFrame* window, int id, const wxString& label, const wxString& help,
                      std::function<void()> action) {
     wxMenuItem* item = menu->Append(id, label, help);
-    window->Bind(wxEVT_MENU, [action = std::move(action)](wxCommandEvent&) { action(); }, item->GetId());
+    window->Bind(
+        wxEVT_MENU, [action = std::move(action)](wxCommandEvent&) { action(); }, item->GetId());
     return item;
 }
 
@@ -37,7 +38,7 @@ void add_help_page(wxMenu* menu, wxFrame* window, const wxString& label, const w
     add_item(menu, window, wxID_ANY, label, help, [address] { open_web_page(address); });
 }
 
-std::string documentation_at(const char* anchor) { return std::string(web::kDocumentation) + anchor; }
+std::string documentation_at(const char* anchor) { return std::string(web::kDocumentationUrl) + anchor; }
 
 }  // namespace
 
@@ -47,7 +48,8 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
     auto* bar = new wxMenuBar;
 
     auto* file = new wxMenu;
-    add_item(file, window, wxID_ABOUT, "About", "   Information about Pemiko", [window] { on_about(window); });
+    add_item(file, window, wxID_ABOUT, "About", "   Information about Pemiko",
+             [window] { on_about(window); });
     auto* new_item = add_item(file, window, wxID_NEW, "New...\tCtrl+N", "   Create new Pemiko workflow",
                               [editor] { close_window(*editor); });
     add_item(file, window, wxID_OPEN, "Open...\tCtrl+O", "   Open existing Pemiko workflow",
@@ -58,17 +60,18 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
                             [editor] { delete_workflow(*editor); });
     auto* refresh = add_item(file, window, wxID_REFRESH, "Refresh", "   Refresh Pemiko workflow editor",
                              [editor] { editor->full_refresh(); });
-    auto* settings = add_item(file, window, wxID_PREFERENCES, "Settings\tCtrl+,", "   Pemiko settings", [window] {
-        if (FrameMenuOpeners::settings) FrameMenuOpeners::settings(window);
-    });
+    auto* settings =
+        add_item(file, window, wxID_PREFERENCES, "Settings\tCtrl+,", "   Pemiko settings", [window] {
+            if (FrameMenuOpeners::settings) FrameMenuOpeners::settings(window);
+        });
     add_item(file, window, wxID_EXIT, "Exit", "   Exit Pemiko", [window] { on_exit(window); });
     for (wxMenuItem* item : {new_item, save, remove, refresh}) item->Enable(editor != nullptr);
     settings->Enable(bool(FrameMenuOpeners::settings));
     bar->Append(file, "File");
 
     auto* tools = new wxMenu;
-    auto* monitor = add_item(tools, window, wxID_ANY, "Mouse monitor\tCtrl+M", "   Pemiko mouse monitoring tool",
-                             [window] {
+    auto* monitor = add_item(tools, window, wxID_ANY, "Mouse monitor\tCtrl+M",
+                             "   Pemiko mouse monitoring tool", [window] {
                                  if (FrameMenuOpeners::mouse_monitor) FrameMenuOpeners::mouse_monitor(window);
                              });
     monitor->Enable(bool(FrameMenuOpeners::mouse_monitor));
@@ -77,10 +80,10 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
     if (editor) {
         auto* variables = new wxMenu;
         editor->variables_menu = variables;
-        editor->internet_connection = add_item(
-            variables, window, wxID_ANY, "internet.conn",
-            "   Insert variable that outputs if connected to the internet (True or False).",
-            [editor] { editor->insert_variable(editor->internet_connection); });
+        editor->internet_connection =
+            add_item(variables, window, wxID_ANY, "internet.conn",
+                     "   Insert variable that outputs if connected to the internet (True or False).",
+                     [editor] { editor->insert_variable(editor->internet_connection); });
         editor->clipboard = add_item(variables, window, wxID_ANY, "clipboard.value",
                                      "   Insert variable that outputs the clipboard text content.",
                                      [editor] { editor->insert_variable(editor->clipboard); });
@@ -90,11 +93,13 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
     }
 
     auto* help = new wxMenu;
-    add_help_page(help, window, "Getting Started", "   Pemiko getting started guide", documentation_at("#quickstart"));
-    add_help_page(help, window, "Command Reference", "   Pemiko command reference", documentation_at("#commands"));
+    add_help_page(help, window, "Getting Started", "   Pemiko getting started guide",
+                  documentation_at("#quickstart"));
+    add_help_page(help, window, "Command Reference", "   Pemiko command reference",
+                  documentation_at("#commands"));
     add_help_page(help, window, "Recording", "   Pemiko recording tips", documentation_at("#recording"));
     add_help_page(help, window, "Execution", "   Pemiko execution tips", documentation_at("#execution"));
-    add_help_page(help, window, "Submit Feedback", "   Submit feedback to Pemiko", web::kContact);
+    add_help_page(help, window, "Submit Feedback", "   Submit feedback to Pemiko", web::kContactUrl);
     bar->Append(help, "Help");
 
     window->SetMenuBar(bar);
@@ -104,14 +109,15 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
 void on_about(wxFrame* window) { show_about_dialog(window); }
 
 void on_open(wxFrame* window) {
-    wxFileDialog dialog(window, "Choose a file", wxEmptyString, wxEmptyString, "Pemiko workflows (*.txt)|*.txt",
-                        wxFD_OPEN);
+    wxFileDialog dialog(window, "Choose a file", wxEmptyString, wxEmptyString,
+                        "Pemiko workflows (*.txt)|*.txt", wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string path = utf8_string(utf8_path(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
                                          utf8_path(dialog.GetFilename().ToStdString(wxConvUTF8)));
     if (!has_workflow_extension(path)) {
         wxMessageDialog refusal(window,
-                                wxString::FromUTF8("'" + path + "' is not a Pemiko workflow.\n\n"
+                                wxString::FromUTF8("'" + path +
+                                                   "' is not a Pemiko workflow.\n\n"
                                                    "Workflows are text files whose names end in \".txt\"; "
                                                    "please choose one of those."),
                                 "Not a Workflow File", wxOK | wxICON_WARNING);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <wx/bitmap.h>
+
+#include <string>
 
 class wxTopLevelWindow;
 

@@ -1,6 +1,5 @@
 #include "gui/mouse_monitor_frame.h"
 
-#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -67,7 +66,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
     show_position({static_cast<int>(right), static_cast<int>(bottom), ""});
 
     Bind(wxEVT_CLOSE_WINDOW, &MouseMonitorFrame::close_window, this);
-    Fit();
+    GetSizer()->SetSizeHints(this);
     CentreOnParent();
     Show();
     start_watching();
@@ -122,20 +121,23 @@ void MouseMonitorFrame::build_layout(const wxString& desktop_size_text) {
     freeze_panel->SetBackgroundColour(*wxWHITE);
     vbox_freeze = new wxBoxSizer(wxVERTICAL);
     freeze_panel->SetSizer(vbox_freeze);
-    // Wide enough for a row showing the largest coordinates, with room to spare.
+    // Wide enough for a row showing the largest coordinates, with room to spare: measured on a
+    // sample row that is removed again.
     {
-        wxClientDC dc(freeze_panel);
-        wxFont font = freeze_panel->GetFont();
-        font.SetPointSize(11);
-        dc.SetFont(font);
-        const int coords_width = dc.GetTextExtent(desktop_size_text).x;
-        font.SetStyle(wxFONTSTYLE_ITALIC);
-        dc.SetFont(font);
-        const wxSize kind_size = dc.GetTextExtent("click");
-        const int sample_width = kSpacing + coords_width + kind_size.x + kSpacing;
+        auto* sample = new wxBoxSizer(wxHORIZONTAL);
+        auto* coords = new wxStaticText(freeze_panel, wxID_ANY, desktop_size_text);
+        change_font(coords, 11);
+        auto* kind = new wxStaticText(freeze_panel, wxID_ANY, "click");
+        change_font(kind, 11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC);
+        sample->Add(coords, 1, wxLEFT, kSpacing);
+        sample->Add(kind, 0, wxRIGHT, kSpacing);
+        const wxSize row = sample->CalcMin();
+        coords->Destroy();
+        kind->Destroy();
+        delete sample;
         // Room for the full history, so that new rows never push the window's size around.
-        const int rows_height = static_cast<int>(kMonitorHistoryLength) * (kind_size.y + 2 * kSpacing + 4);
-        freeze_panel->SetMinSize(wxSize(static_cast<int>(std::lround(1.5 * sample_width)), rows_height));
+        const int rows_height = static_cast<int>(kMonitorHistoryLength) * (row.y + 2 * kSpacing);
+        freeze_panel->SetMinSize(wxSize(static_cast<int>(std::lround(1.5 * row.x)), rows_height));
     }
     past->Add(freeze_panel, 1, wxEXPAND);
 

@@ -2,8 +2,10 @@
 
 #include <wx/msgdlg.h>
 
+#include "core/configuration_id.h"
 #include "gui/control_dialogs.h"
 #include "gui/editor/edit_frame.h"
+#include "platform/api/backend.h"
 #include "gui/exception_handler.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
@@ -18,8 +20,14 @@ bool PemikoApp::OnInit() {
     wxInitAllImageHandlers();
     register_edit_frame();
     register_control_dialogs();
+    // The displays and the adapter's address from the platform, so saved headers carry the real ID.
+    editor_system_parameters() = [] {
+        auto system = make_system_info();
+        return get_system_parameters(*system);
+    };
     if (!system_supported()) {
-        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle, wxOK | wxICON_WARNING);
+        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle,
+                               wxOK | wxICON_WARNING);
         dialog.ShowModal();
         return false;
     }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <wx/defs.h>
-
 class wxWindow;
 
 namespace pemiko {

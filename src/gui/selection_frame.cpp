@@ -1,7 +1,5 @@
 #include "gui/selection_frame.h"
 
-#include <filesystem>
-
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -9,18 +7,20 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <filesystem>
+
 #include "core/line_language.h"
 #include "core/recent_list.h"
+#include "core/update_check.h"
 #include "core/workflow_file.h"
-#include "core/text_util.h"
 #include "gui/frame_menus.h"
 #include "gui/images.h"
 #include "gui/placeholder_text_ctrl.h"
 #include "gui/settings_prompts.h"
 #include "gui/update_check.h"
+#include "gui/utf8_paths.h"
 #include "gui/widget_helpers.h"
 #include "gui/workflow_operations.h"
-#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -61,10 +61,12 @@ void SelectionFrame::build_content() {
     panel->SetBackgroundColour(*wxWHITE);
 
     auto* block = new wxBoxSizer(wxVERTICAL);
-    block->Add(new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.png, 150)), 0, wxALIGN_CENTER_HORIZONTAL);
+    block->Add(new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.png, 150)), 0,
+               wxALIGN_CENTER_HORIZONTAL);
 
     auto* title = new wxStaticText(panel, wxID_ANY, "Pemiko Automation");
-    change_font(title, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(60, 60, 60));
+    change_font(title, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                wxColour(60, 60, 60));
     block->Add(title, 0, wxALIGN_CENTER_HORIZONTAL);
     block->AddSpacer(25);
 
@@ -119,15 +121,15 @@ void SelectionFrame::on_ok() {
     const std::string name = capitalised_workflow_name(name_box->GetValue().ToStdString(wxConvUTF8));
     if (const std::string problem = workflow_name_problem(name); !problem.empty()) {
         wxMessageDialog dialog(this,
-                               wxString::FromUTF8("\"" + name + "\" cannot be used as a workflow name.\n" + problem +
-                                                  "\nPlease enter another name."),
+                               wxString::FromUTF8("\"" + name + "\" cannot be used as a workflow name.\n" +
+                                                  problem + "\nPlease enter another name."),
                                "Invalid File Name", wxOK | wxICON_EXCLAMATION);
         dialog.ShowModal();
         return;
     }
-    wxMessageDialog confirm(nullptr,
-                            wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
-                            "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
+    wxMessageDialog confirm(
+        nullptr, wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
+        "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
     if (confirm.ShowModal() != wxID_YES) return;
     launch_workflow(this, utf8_string(workflow_path_in(utf8_path(workflow_directory), name)));
 }
@@ -146,7 +148,8 @@ void SelectionFrame::update_recent_workflows() {
     recent_caption->Show(!recent_workflows.empty() && shown != 0);
     for (std::size_t i = 0; i < recent_workflows.size() && i < std::size_t(std::max(shown, 0LL)); ++i) {
         const std::string path = recent_workflows[i];
-        auto* button = new wxButton(recent_caption->GetParent(), wxID_ANY, wxString::FromUTF8(workflow_name_of_path(path)));
+        auto* button = new wxButton(recent_caption->GetParent(), wxID_ANY,
+                                    wxString::FromUTF8(workflow_name_of_path(path)));
         button->Bind(wxEVT_BUTTON, [this, path](wxCommandEvent&) { launch_workflow(this, path, true); });
         recent_row_->Add(button, 0, wxLEFT | wxRIGHT, 2);
         recent_buttons.push_back(button);
@@ -162,7 +165,7 @@ void SelectionFrame::check_for_updates() {
         if (!services_.internet_connected()) return;
         const auto anchors = services_.update_page_anchors();
         if (!anchors) return;
-        newer = newer_update_versions(*anchors, software_info.version);
+        newer = newer_versions(*anchors, software_info.version);
     } catch (...) {
         return;  // the check never stands in the user's way
     }

@@ -1,14 +1,14 @@
 #pragma once
 // The first window: create or open a workflow by name, or pick a recent one.
 
+#include <wx/frame.h>
+
 #include <string>
 #include <vector>
 
-#include <wx/frame.h>
-
+#include "core/settings.h"
 #include "core/software_info.h"
 #include "gui/shell_services.h"
-#include "core/settings.h"
 
 class wxBoxSizer;
 class wxButton;

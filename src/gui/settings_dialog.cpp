@@ -15,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "core/settings_changes.h"
 #include "gui/char_validator.h"
 #include "gui/editor_seam.h"
@@ -122,6 +124,10 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
                                          wxDefaultPosition, wxSize(40, -1), wxTE_CENTRE,
                                          CharValidator("only_integer", inner), "Large lines number");
         large_lines_box->SetMaxLength(3);
+        // The toolkit's own padding would hide the third digit in 40 pixels.
+        const int three_digits =
+            large_lines_box->GetSizeFromTextSize(large_lines_box->GetTextExtent("000")).x;
+        large_lines_box->SetMinSize(wxSize(std::max(40, three_digits), -1));
         large_lines_box->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
             setting_change(keys::kLargeLinesNumber, std_text(event.GetString()));
         });

@@ -1,9 +1,9 @@
 #include "gui/settings_prompts.h"
 
+#include <wx/msgdlg.h>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include <wx/msgdlg.h>
 
 #include "gui/desktop_helpers.h"
 #include "gui/utf8_paths.h"
@@ -11,7 +11,8 @@
 namespace pemiko {
 
 void GuiSettingsPrompts::show_message(const std::string& title, const std::string& text) {
-    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(title), wxOK | wxICON_INFORMATION);
+    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(title),
+                           wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }
 

@@ -1,7 +1,7 @@
 #ifndef _WIN32
-#include <cstdlib>
-
 #include <wx/utils.h>
+
+#include <cstdlib>
 // After wx: Xlib defines macros (Bool, Status, None) that clash with wx names.
 #include <X11/Xlib.h>
 

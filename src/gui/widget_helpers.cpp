@@ -1,11 +1,11 @@
 #include "gui/widget_helpers.h"
 
-#include <stdexcept>
-
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+
+#include <stdexcept>
 
 namespace pemiko {
 

@@ -2,11 +2,11 @@
 // Small helpers shared by every window: fonts and colours, flicker-free labels, status-bar help
 // and tooltips, widget lookup inside an editor row, Tab navigation.
 
-#include <optional>
-#include <string>
-
 #include <wx/colour.h>
 #include <wx/font.h>
+
+#include <optional>
+#include <string>
 
 class wxWindow;
 class wxSizer;

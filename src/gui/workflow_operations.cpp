@@ -1,15 +1,14 @@
 #include "gui/workflow_operations.h"
 
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
-#include <wx/msgdlg.h>
-#include <wx/textdlg.h>
-
 #include "core/recent_list.h"
 #include "core/software_info.h"
-#include "core/line_language.h"
 #include "core/text_util.h"
 #include "core/workflow_file.h"
 #include "core/workflow_messages.h"
@@ -40,8 +39,7 @@ SelectionFrame* selection_of(wxFrame* owner) {
 class RenameDialog : public wxTextEntryDialog {
 public:
     RenameDialog(WorkflowEditor& editor)
-        : wxTextEntryDialog(&editor,
-                            wxString::FromUTF8(rename_workflow_message(editor.workflow_name)),
+        : wxTextEntryDialog(&editor, wxString::FromUTF8(rename_workflow_message(editor.workflow_name)),
                             wxString::FromUTF8(std::string(kRenameWorkflowCaption))) {
         m_textctrl->SetMaxLength(35);
         m_textctrl->SetValidator(CharValidator("file_name", &editor));
@@ -51,15 +49,18 @@ public:
 }  // namespace
 
 bool confirm_long_workflow(const std::string& workflow_name, std::size_t line_count, long long limit) {
-    const std::string text = long_workflow_text(workflow_name, line_count, limit, SoftwareInfo::instance().name);
-    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(std::string(kLongWorkflowTitle)),
+    const std::string text =
+        long_workflow_text(workflow_name, line_count, limit, SoftwareInfo::instance().name);
+    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text),
+                           wxString::FromUTF8(std::string(kLongWorkflowTitle)),
                            wxYES_NO | wxICON_WARNING | wxCENTRE);
     return dialog.ShowModal() == wxID_YES;
 }
 
 bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_list) {
     SelectionFrame* selection = selection_of(owner);
-    if (!selection) throw std::logic_error("A workflow can only be opened from the selection window or an editor.");
+    if (!selection)
+        throw std::logic_error("A workflow can only be opened from the selection window or an editor.");
 
     std::error_code ec;
     if (from_recent_list && !fs::is_regular_file(utf8_path(path), ec)) {
@@ -106,7 +107,8 @@ bool needs_hardware_message(const WorkflowEditor& editor) {
 void show_hardware_message_if_needed(WorkflowEditor& editor) {
     if (!needs_hardware_message(editor)) return;
     wxMessageDialog dialog(&editor, wxString::FromUTF8(std::string(kDifferentHardwareText)),
-                           wxString::FromUTF8(std::string(kDifferentHardwareTitle)), wxOK | wxICON_INFORMATION);
+                           wxString::FromUTF8(std::string(kDifferentHardwareTitle)),
+                           wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }
 
@@ -136,21 +138,23 @@ bool save_to_file(WorkflowEditor& editor) {
         std::error_code ec;
         std::string refusal = workflow_name_problem(editor.workflow_name);
         if (refusal.empty() && fs::exists(new_path, ec)) {
-            refusal = "A file named '" + utf8_string(new_path.filename()) + "' already exists in that folder.";
+            refusal =
+                "A file named '" + utf8_string(new_path.filename()) + "' already exists in that folder.";
         } else if (refusal.empty()) {
             fs::rename(old_path, new_path, ec);
             if (ec) refusal = ec.message() + ".";
         }
         if (!refusal.empty()) {
             show_problem(&editor, "Workflow Not Renamed",
-                         "The workflow was saved as '" + utf8_string(old_path) + "' but could not be renamed to \"" +
-                             editor.workflow_name + "\": " + refusal +
+                         "The workflow was saved as '" + utf8_string(old_path) +
+                             "' but could not be renamed to \"" + editor.workflow_name + "\": " + refusal +
                              "\nClick the workflow's name to choose another name, then save again.");
             return false;
         }
         selection.workflow_path_name = utf8_string(new_path);
         selection.workflow_name = editor.workflow_name;
-        selection.recent_workflows = with_path_renamed(selection.recent_workflows, path, selection.workflow_path_name);
+        selection.recent_workflows =
+            with_path_renamed(selection.recent_workflows, path, selection.workflow_path_name);
         selection.update_recent_workflows();
         editor.workflow_name_when_launched = editor.workflow_name;
     }
@@ -173,7 +177,8 @@ SaveAnswer save_workflow(WorkflowEditor& editor) {
 
 void delete_workflow(WorkflowEditor& editor) {
     wxMessageDialog question(nullptr, wxString::FromUTF8(delete_workflow_question(editor.workflow_name)),
-                             wxString::FromUTF8(std::string(kDeleteWorkflowTitle)), wxYES_NO | wxICON_INFORMATION);
+                             wxString::FromUTF8(std::string(kDeleteWorkflowTitle)),
+                             wxYES_NO | wxICON_INFORMATION);
     if (question.ShowModal() != wxID_YES) return;
     if (!save_to_file(editor)) return;
 

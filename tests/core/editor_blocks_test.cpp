@@ -28,7 +28,8 @@ TEST(EditorBlocks, NormalisingTrimsEmptyEndsAndBalancesBlocks) {
         {{}, {}},
         {{"", ""}, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(normalised_for_editor(c.given), c.expected) << ::testing::PrintToString(c.given);
+    for (const auto& c : cases)
+        EXPECT_EQ(normalised_for_editor(c.given), c.expected) << ::testing::PrintToString(c.given);
 }
 
 TEST(EditorBlocks, DepthsCountEnclosingBlocksWithClosingLinesInside) {
@@ -39,7 +40,8 @@ TEST(EditorBlocks, DepthsCountEnclosingBlocksWithClosingLinesInside) {
 }
 
 TEST(EditorBlocks, ClosingRowIsFoundFromDepths) {
-    const Depths depths = block_depths({"Loop forever {", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "}", "Wait 2"});
+    const Depths depths =
+        block_depths({"Loop forever {", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "}", "Wait 2"});
     EXPECT_EQ(closing_row_of(depths, 0), 4);
     EXPECT_EQ(closing_row_of(depths, 1), 3);
     // A block that ends the workflow: the trailing entry counts.
@@ -58,9 +60,24 @@ struct MoveCase {
 TEST(EditorBlocks, MovesCarryBlocksAndTakeTheDepthOfTheirNewPlace) {
     const Lines loop = {"Loop forever {", "Wait 0.5", "}", "Key Enter Tap"};
     const std::vector<MoveCase> cases = {
-        {"line up into a block", loop, 3, true, {"Loop forever {", "Wait 0.5", "Key Enter Tap", "}"}, {0, 1, 1, 1, 0}},
-        {"line up out of a block", loop, 1, true, {"Wait 0.5", "Loop forever {", "}", "Key Enter Tap"}, {0, 0, 1, 0, 0}},
-        {"line down out of a block", loop, 1, false, {"Loop forever {", "}", "Wait 0.5", "Key Enter Tap"}, {0, 1, 0, 0, 0}},
+        {"line up into a block",
+         loop,
+         3,
+         true,
+         {"Loop forever {", "Wait 0.5", "Key Enter Tap", "}"},
+         {0, 1, 1, 1, 0}},
+        {"line up out of a block",
+         loop,
+         1,
+         true,
+         {"Wait 0.5", "Loop forever {", "}", "Key Enter Tap"},
+         {0, 0, 1, 0, 0}},
+        {"line down out of a block",
+         loop,
+         1,
+         false,
+         {"Loop forever {", "}", "Wait 0.5", "Key Enter Tap"},
+         {0, 1, 0, 0, 0}},
         {"line down into a block",
          {"Wait 1", "Loop forever {", "Wait 2", "}"},
          0,
@@ -145,7 +162,8 @@ TEST(EditorBlocks, DeletingAHeaderTakesItsClosingLineAndLiftsTheBody) {
 TEST(EditorBlocks, MoveButtonsFollowPositionAndTheFinalBlockRule) {
     auto visible = [](const Lines& lines) {
         std::vector<std::pair<bool, bool>> out;
-        for (const auto& b : move_button_visibility(lines, block_depths(lines))) out.emplace_back(b.up, b.down);
+        for (const auto& b : move_button_visibility(lines, block_depths(lines)))
+            out.emplace_back(b.up, b.down);
         return out;
     };
     using V = std::vector<std::pair<bool, bool>>;

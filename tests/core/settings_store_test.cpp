@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/atomic_file.h"
 #include "core/settings.h"
+#include "core/utf8_path.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
+#include "unusual_names.h"
 
 namespace pemiko {
 namespace {
 
+using test_support::folder_name_with_unusual_characters;
 using test_support::read_bytes;
 using test_support::ScriptedPrompts;
 using test_support::TempFolder;
 using test_support::write_bytes;
 namespace keys = setting_keys;
+
+// A text as the settings file writes it: non-ASCII characters as \u escapes.
+std::string json_string(const std::string& utf8) { return nlohmann::json(utf8).dump(-1, ' ', true); }
 
 std::string file_with_folder(const std::string& folder_literal) {
     return "{\n"
@@ -41,20 +49,21 @@ protected:
     TempFolder data;
     TempFolder flows;
     std::filesystem::path file() const { return data / "settings.json"; }
-    std::string flows_literal() const { return "\"" + flows.path().string() + "\""; }
+    // The folder as a JSON string, escapes included.
+    std::string flows_literal() const { return json_string(utf8_from_path(flows.path())); }
 };
 
 TEST_F(SettingsStoreTest, SavedFileMatchesByteForByte) {
-    // A folder with a backslash and letters outside ASCII in its name.
-    const auto folder = flows / "Tom\xc3\xa1s\\fl\xf0\x9f\x98\x80ws";
+    // Letters outside ASCII in the folder's name, and a backslash where a name may hold one.
+    const auto folder = flows.path() / path_from_utf8(folder_name_with_unusual_characters());
     std::filesystem::create_directory(folder);
     ScriptedPrompts prompts;
     Settings settings = factory_settings();
-    settings.set(keys::kWorkflowFolder, folder.string());
+    settings.set(keys::kWorkflowFolder, utf8_from_path(folder));
     const Settings saved = save_settings(settings, {data.path(), prompts});
     EXPECT_EQ(saved, settings);
-    EXPECT_EQ(read_bytes(file()),
-              file_with_folder("\"" + flows.path().string() + "/Tom\\u00e1s\\\\fl\\ud83d\\ude00ws\""));
+    EXPECT_EQ(read_bytes(file()), file_with_folder(json_string(utf8_from_path(folder))));
+    EXPECT_NE(read_bytes(file()).find("Tom\\u00e1s"), std::string::npos) << "non-ASCII written as \\u escapes";
 }
 
 TEST_F(SettingsStoreTest, SavedFileReadsBackAsTheSameValue) {
@@ -144,8 +153,8 @@ TEST_F(SettingsStoreTest, RepairedValuesAreNotWrittenBackToAReadableFile) {
 }
 
 TEST_F(SettingsStoreTest, AMovedFolderAsksAgainAndRewritesEverythingRepaired) {
-    write_bytes(file(), "{\"Workflow folder\": \"" + (flows / "moved").string() +
-                            "\", \"Large lines number\": 14, \"Notifications\": \"windows\"}");
+    write_bytes(file(), "{\"Workflow folder\": " + json_string(utf8_from_path(flows / "moved")) +
+                            ", \"Large lines number\": 14, \"Notifications\": \"windows\"}");
     ScriptedPrompts prompts = ScriptedPrompts::selecting(flows.path().string());
     const Settings result = import_settings({data.path(), prompts});
     EXPECT_TRUE(prompts.messages.empty());

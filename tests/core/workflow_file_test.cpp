@@ -40,20 +40,21 @@ TEST(WorkflowFile, WritesHeaderAndCrLfAfterEveryLine) {
 }
 
 TEST(WorkflowFile, BytesSurviveAReadAndASaveUnchanged) {
+    // Whatever the system's code page makes of them, the bytes of a file come back unchanged.
     TempFolder folder;
     const auto path = folder / "Bytes.txt";
-    const Lines lines = {"Type:caf\xc3\xa9",
-                         "Type:\xff\xfe broken \xc3",
-                         std::string("Type:nul\0inside", 15),
-                         "",
-                         "Type:\xe2\x82",
-                         "  indented\t"};
-    write_workflow_file(path, 17757, lines);
+    const std::string on_disk = std::string("HardwareID: 17757\r\n") + "Type:caf\xc3\xa9\r\n" +
+                                "Type:\xff\xfe broken \xc3\r\n" + std::string("Type:nul\0inside", 15) + "\r\n" +
+                                "\r\n" + "Type:\xe2\x82\r\n" + "  indented\t\r\n";
+    write_bytes(path, on_disk);
     const auto content = split_header(read_workflow_file(path));
     EXPECT_EQ(content.hardware_id, 17757);
-    EXPECT_EQ(content.lines, lines);
+    ASSERT_EQ(content.lines.size(), 6u);
+    EXPECT_EQ(content.lines[2], std::string("Type:nul\0inside", 15));
+    EXPECT_EQ(content.lines[3], "");
+    EXPECT_EQ(content.lines[5], "  indented\t");
     write_workflow_file(path, 17757, content.lines);
-    EXPECT_EQ(read_bytes(path), workflow_file_text(17757, lines));
+    EXPECT_EQ(read_bytes(path), on_disk);
 }
 
 TEST(WorkflowFile, MissingFileIsCreatedEmpty) {

@@ -55,6 +55,12 @@ struct CliProcess {
         }
     }
 
+    // Reads until standard error holds `text` or the process closes its output.
+    bool read_until_error_holds(const std::string& text) {
+        while (err.find(text) == std::string::npos && pump(5000)) {
+        }
+        return err.find(text) != std::string::npos;
+    }
     int wait() {
         while (pump(5000)) {
         }

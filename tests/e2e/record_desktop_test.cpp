@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli_process.h"
 #include "core/line_language.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
@@ -43,7 +44,7 @@ protected:
             system_ = make_system_info();
             listener_ = make_global_listener();
         } catch (const std::exception& e) {
-            GTEST_SKIP() << e.what();
+            FAIL() << "the X11 backend cannot start: " << e.what();
         }
         synth_->set_pause(0.02);
         synth_->set_fail_safe(false);
@@ -216,41 +217,6 @@ TEST_F(DesktopSession, TheRecordingReplaysAsTheSameInput) {
     std::filesystem::remove(file);
 }
 
-// `pemiko-cli record` started in the background; returns once it listens.
-class RecorderProcess {
-public:
-    explicit RecorderProcess(const std::string& options) {
-        const std::string command =
-            "cd '" PEMIKO_BIN_DIR "' && exec ./pemiko-cli record " + options + " 2>&1";
-        pipe_ = popen(command.c_str(), "r");
-        while (pipe_ && read_line()) {
-            if (output_.find("Start") != std::string::npos) break;
-        }
-    }
-    ~RecorderProcess() {
-        if (pipe_) pclose(pipe_);
-    }
-    // Everything it wrote until it ended, and its exit status.
-    int finish() {
-        while (read_line()) {
-        }
-        const int status = pclose(pipe_);
-        pipe_ = nullptr;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    const std::string& output() const { return output_; }
-
-private:
-    bool read_line() {
-        char buf[512];
-        if (!fgets(buf, sizeof buf, pipe_)) return false;
-        output_ += buf;
-        return true;
-    }
-    FILE* pipe_ = nullptr;
-    std::string output_;
-};
-
 std::string file_text(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -258,36 +224,57 @@ std::string file_text(const std::filesystem::path& p) {
     return s.str();
 }
 
+using pemiko::testing::CliProcess;
+
 TEST_F(DesktopSession, CommandLineRecorderWritesTheWorkflowFile) {
     const auto file = std::filesystem::temp_directory_path() / "pemiko_cli_recording.txt";
     std::filesystem::remove(file);
-    RecorderProcess recorder("--once --pauses none --out '" + file.string() + "'");
-    ASSERT_NE(recorder.output().find("Start"), std::string::npos) << recorder.output();
+    CliProcess recorder({"record", "--once", "--pauses", "none", "--out", file.string()});
+    ASSERT_TRUE(recorder.read_until_error_holds("Start")) << recorder.err;
     gesture();
     synth_->move_to({250, 260}, 0);
     synth_->click(MouseButton::Left, 1);
     for (const char* k : {"o", "k"}) ASSERT_TRUE(synth_->key_tap(k));
     gesture();
-    EXPECT_EQ(recorder.finish(), 0) << recorder.output();
-    EXPECT_NE(recorder.output().find(
-                  "Action in 3\nAction in 3 2\nAction\nStopping in 3\nStopping in 3 2\nCompleted!"),
-              std::string::npos)
-        << recorder.output();
+    EXPECT_EQ(recorder.wait(), 0) << recorder.err;
+    EXPECT_NE(
+        recorder.err.find("Action in 3\nAction in 3 2\nAction\nStopping in 3\nStopping in 3 2\nCompleted!\n"),
+        std::string::npos)
+        << recorder.err;
     const std::string text = file_text(file);
     ASSERT_EQ(text.rfind("HardwareID: ", 0), 0u) << text;
     EXPECT_NE(text.find("\r\nLeft-mouse click at (250, 260)\r\nType:ok\r\n"), std::string::npos) << text;
     std::filesystem::remove(file);
 }
 
+TEST_F(DesktopSession, CommandLineRecorderAccumulatesStretchesUntilInterrupted) {
+    CliProcess recorder({"record", "--pauses", "none"});
+    ASSERT_TRUE(recorder.read_until_error_holds("Start")) << recorder.err;
+    gesture();
+    synth_->move_to({250, 260}, 0);
+    synth_->click(MouseButton::Left, 1);
+    gesture();
+    ASSERT_TRUE(synth_->key_tap("q"));  // between stretches: not recorded
+    gesture();
+    ASSERT_TRUE(synth_->key_tap("x"));
+    gesture();
+    ASSERT_TRUE(recorder.read_until_error_holds(
+        "Completed!\nAction in 3\nAction in 3 2\nAction\nStopping in 3\nStopping in 3 2\nCompleted!\n"))
+        << recorder.err;
+    recorder.signal(SIGINT);
+    EXPECT_EQ(recorder.wait(), 0) << recorder.err;
+    EXPECT_EQ(recorder.out, "Left-mouse click at (250, 260)\nType:x\n") << recorder.err;
+}
+
 TEST_F(DesktopSession, CommandLineRecorderWithNothingRecordedLeavesTheFileAlone) {
     const auto file = std::filesystem::temp_directory_path() / "pemiko_cli_untouched.txt";
     std::ofstream(file, std::ios::binary) << "HardwareID: 1\r\nType:keep\r\n";
-    RecorderProcess recorder("--once --append --out '" + file.string() + "'");
+    CliProcess recorder({"record", "--once", "--append", "--out", file.string()});
+    ASSERT_TRUE(recorder.read_until_error_holds("Start")) << recorder.err;
     gesture();
     gesture();
-    EXPECT_EQ(recorder.finish(), 1);
-    EXPECT_NE(recorder.output().find("No actions detected nor recorded."), std::string::npos)
-        << recorder.output();
+    EXPECT_EQ(recorder.wait(), 1);
+    EXPECT_NE(recorder.err.find("No actions detected nor recorded."), std::string::npos) << recorder.err;
     EXPECT_EQ(file_text(file), "HardwareID: 1\r\nType:keep\r\n");
     std::filesystem::remove(file);
 }

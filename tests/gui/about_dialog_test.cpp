@@ -1,10 +1,11 @@
+#include "gui/about_dialog.h"
+
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "core/software_info.h"
-#include "gui/about_dialog.h"
 #include "gui_test_support.h"
 
 namespace pemiko::test {
@@ -15,7 +16,8 @@ using AboutDialogTest = ShellTest;
 std::vector<std::string> static_texts_of(wxWindow* window) {
     std::vector<std::string> texts;
     for (wxWindow* child : window->GetChildren())
-        if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.push_back(text->GetLabel().ToStdString(wxConvUTF8));
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            texts.push_back(text->GetLabel().ToStdString(wxConvUTF8));
     return texts;
 }
 
@@ -25,11 +27,12 @@ TEST_F(AboutDialogTest, ShowsNameVersionDescriptionSiteAndNotice) {
     EXPECT_EQ(about.GetTitle(), "About Pemiko");
     EXPECT_EQ(about.GetBackgroundColour(), *wxWHITE);
     const auto texts = static_texts_of(&about);
-    EXPECT_THAT(texts, testing::ElementsAre(
-                           "Pemiko Automation", "Version 2021.4",
-                           "Pemiko is a simple and intuitive automation tool that can drastically\nimprove the "
-                           "efficiency of processes with repetitive computer tasks.",
-                           selection->software_info.copyright));
+    EXPECT_THAT(texts,
+                testing::ElementsAre(
+                    "Pemiko Automation", "Version 2021.4",
+                    "Pemiko is a simple and intuitive automation tool that can drastically\nimprove the "
+                    "efficiency of processes with repetitive computer tasks.",
+                    selection->software_info.copyright));
     wxHyperlinkCtrl* link = nullptr;
     for (wxWindow* child : about.GetChildren())
         if (auto* l = dynamic_cast<wxHyperlinkCtrl*>(child)) link = l;
@@ -45,7 +48,8 @@ TEST_F(AboutDialogTest, FileAboutOpensItModallyAndEulaShowsTheAgreement) {
     write_file(data / "license.txt", "Line one of the agreement.\nLine two.\n");
     SelectionFrame* selection = make_selection();
     wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
-    wxTEST_DIALOG(selection->GetEventHandler()->ProcessEvent(about), ExpectDialogTitled("About Pemiko", wxID_OK));
+    wxTEST_DIALOG(selection->GetEventHandler()->ProcessEvent(about),
+                  ExpectDialogTitled("About Pemiko", wxID_OK));
 
     AboutDialog dialog(selection, "About Pemiko", selection->software_info);
     EULADialog eula(&dialog, selection->software_info);

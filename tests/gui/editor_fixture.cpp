@@ -1,10 +1,10 @@
 #include "editor_fixture.h"
 
-#include <fstream>
-
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/evtloop.h>
+
+#include <fstream>
 
 #include "core/settings.h"
 #include "core/workflow_file.h"
@@ -14,7 +14,9 @@ namespace pemiko::testing {
 
 namespace fs = std::filesystem;
 
-fs::path EditorTest::data_dir() { return fs::temp_directory_path() / ("pemiko_editor_tests_" + std::to_string(getpid())) / "data"; }
+fs::path EditorTest::data_dir() {
+    return fs::temp_directory_path() / ("pemiko_editor_tests_" + std::to_string(getpid())) / "data";
+}
 
 fs::path EditorTest::workflow_dir() { return data_dir().parent_path() / "workflows"; }
 
@@ -29,7 +31,8 @@ void EditorTest::SetUpTestSuite() {
     fs::create_directories(data_dir());
     fs::create_directories(workflow_dir());
     for (const auto& entry : fs::directory_iterator(PEMIKO_SOURCE_DATA_DIR)) {
-        fs::copy_file(entry.path(), data_dir() / entry.path().filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(entry.path(), data_dir() / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
     }
     write_settings(3);
     register_edit_frame();
@@ -92,7 +95,8 @@ bool EditorTest::move_button_shown(size_t position, const std::string& name) con
     for (wxSizerItem* item : editor->edit_row_widget_sizers.at(position)->GetChildren()) {
         if (!item->GetSizer()) continue;
         for (wxSizerItem* inner : item->GetSizer()->GetChildren()) {
-            if (inner->GetWindow() && inner->GetWindow()->GetName() == name) return inner->GetWindow()->IsShown();
+            if (inner->GetWindow() && inner->GetWindow()->GetName() == name)
+                return inner->GetWindow()->IsShown();
         }
     }
     return false;
@@ -104,6 +108,10 @@ int EditorTest::indent_width(size_t position) const {
 }
 
 void EditorTest::pick(wxComboBox* box, const std::string& entry) {
+    // The user reaches the box before picking: it gets the keyboard focus.
+    wxFocusEvent focus(wxEVT_SET_FOCUS, box->GetId());
+    focus.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(focus);
     ASSERT_NE(box->FindString(wxString::FromUTF8(entry), true), wxNOT_FOUND) << entry;
     box->SetStringSelection(wxString::FromUTF8(entry));
     wxCommandEvent event(wxEVT_COMBOBOX, box->GetId());

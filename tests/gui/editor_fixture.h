@@ -3,18 +3,17 @@
 // a selection window as parent, and helpers to reach a row's widgets and drive them like a user.
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <wx/combobox.h>
-#include <wx/scrolwin.h>
-#include <wx/testing.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "gui/editor/edit_frame.h"
 #include "gui/selection_frame.h"

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/bmpbuttn.h>
 #include <wx/eventfilter.h>
 #include <wx/progdlg.h>
@@ -44,7 +43,8 @@ TEST_F(EditorRendering, NormalisesTheLinesAndKeepsEveryListInStep) {
 }
 
 TEST_F(EditorRendering, RowsShowTheirKindOrWhyTheyAreUnknown) {
-    open({"Left-mouse click at (284, 531)", "   ", "Key Foo Tap", "#note", "Key Enter Tap", "Hotkey Ctrl + S"});
+    open({"Left-mouse click at (284, 531)", "   ", "Key Foo Tap", "#note", "Key Enter Tap",
+          "Hotkey Ctrl + S"});
     EXPECT_EQ(command_box(0)->GetValue(), "Mouse button");
     EXPECT_EQ(command_box(1), nullptr) << "a line of blanks is an empty row";
     EXPECT_EQ(editor->lines[1], "   ");
@@ -143,7 +143,8 @@ TEST_F(EditorRendering, CancellingTheLoadingThenTheSaveQuestionLeavesAUsableEdit
 TEST_F(EditorRendering, ButtonPicturesAreRecolouredScaledAndMirrored) {
     const std::string up = std::string(PEMIKO_SOURCE_DATA_DIR) + "/up_arrow.png";
     const wxImage grey = button_image(up, wxColour(100, 100, 100), kMoveButtonSize).ConvertToImage();
-    const wxImage mirrored = button_image(up, wxColour(100, 100, 100), kMoveButtonSize, true).ConvertToImage();
+    const wxImage mirrored =
+        button_image(up, wxColour(100, 100, 100), kMoveButtonSize, true).ConvertToImage();
     ASSERT_EQ(grey.GetSize(), wxSize(15, 9));
     bool any_black = false;
     bool any_grey = false;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <wx/menu.h>
 
 #include "editor_fixture.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/variables_menu.h"
 
 namespace pemiko::testing {
@@ -20,7 +20,8 @@ protected:
     }
     std::vector<std::string> text_values(size_t row) {
         std::vector<std::string> values;
-        for (auto* box : widgets_of_type<wxTextCtrl>(row)) values.push_back(box->GetValue().ToStdString(wxConvUTF8));
+        for (auto* box : widgets_of_type<wxTextCtrl>(row))
+            values.push_back(box->GetValue().ToStdString(wxConvUTF8));
         return values;
     }
 };
@@ -56,9 +57,17 @@ TEST_F(EditorRows, EachKindIsFilledFromItsLine) {
         EXPECT_EQ(text_values(i), cases[i].texts) << cases[i].line;
     }
     EXPECT_EQ(editor->lines, lines) << "building rows never rewrites a line";
-    EXPECT_EQ(widgets_of_type<wxComboBox>(6)[1]->GetCount(), editor->software_info.special_keys.size());
-    EXPECT_EQ(widgets_of_type<wxComboBox>(7)[1]->GetCount(), editor->software_info.function_keys.size());
-    EXPECT_EQ(widgets_of_type<wxComboBox>(8)[1]->GetCount(), editor->software_info.media_keys.size());
+    const std::vector<std::pair<size_t, const std::vector<std::string>*>> key_tables = {
+        {6, &editor->software_info.special_keys},
+        {7, &editor->software_info.function_keys},
+        {8, &editor->software_info.media_keys}};
+    for (const auto& [row, table] : key_tables) {
+        auto* box = dynamic_cast<LazyComboBox*>(widgets_of_type<wxComboBox>(row)[1]);
+        ASSERT_NE(box, nullptr);
+        box->fill_choices();
+        EXPECT_EQ(box->GetCount(), table->size()) << row;
+        EXPECT_EQ(box->GetValue(), cases[row].combos[0]) << "the shown key stays when the list fills";
+    }
 }
 
 TEST_F(EditorRows, HotkeyBoxesFollowTheSettingButKeepEveryKey) {
@@ -131,8 +140,9 @@ TEST_F(EditorRows, CoordinateErrorsShowInRedAndKeepTheLastValidLine) {
         EXPECT_EQ(boxes[0]->GetForegroundColour() == *wxRED, !step.error.empty()) << step.typed;
     }
     // The box takes no more characters than the longer end of the range has.
-    const std::string longest(std::max(std::to_string(editor->x_range.low).size(),
-                                       std::to_string(editor->x_range.high).size()), '1');
+    const std::string longest(
+        std::max(std::to_string(editor->x_range.low).size(), std::to_string(editor->x_range.high).size()),
+        '1');
     boxes[0]->ChangeValue("");
     boxes[0]->WriteText(longest);
     boxes[0]->AppendText("1");
@@ -149,7 +159,8 @@ TEST_F(EditorRows, ACoordinateEditOnALineWithoutAPairWritesOne) {
 TEST_F(EditorRows, LeavingACoordinateBoxKeepsTheWholeNumber) {
     open({"Left-mouse click at (284, 531)", "Wait 1"});
     auto* x = widgets_of_type<wxTextCtrl>(0)[0];
-    for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{{"", "0"}, {"12.7", "12"}}) {
+    for (const auto& [typed, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"", "0"}, {"12.7", "12"}}) {
         x->ChangeValue(wxString::FromUTF8(typed));
         wxFocusEvent leave(wxEVT_KILL_FOCUS, x->GetId());
         leave.SetEventObject(x);
@@ -200,7 +211,8 @@ TEST_F(EditorRows, VariablesMenuCountsRepeatsAndInsertsIntoTheFocusedBox) {
     ASSERT_EQ(menu->GetMenuItemCount(), 2u);
     add_variable_menu_item(*editor, "Name", "   Insert variable Name.", VariablePlace::End);
     add_variable_menu_item(*editor, "Name", "   Insert variable Name.", VariablePlace::End);
-    add_variable_menu_item(*editor, "loop.list.var", "   Insert loop list variable", VariablePlace::AfterBuiltIns);
+    add_variable_menu_item(*editor, "loop.list.var", "   Insert loop list variable",
+                           VariablePlace::AfterBuiltIns);
     // internet.conn, clipboard.value, separator, loop.list.var, separator, Name
     ASSERT_EQ(menu->GetMenuItemCount(), 6u);
     EXPECT_EQ(menu->FindItemByPosition(3)->GetItemLabelText(), "loop.list.var");

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
+#include <wx/testing.h>
 
 #include <fstream>
 #include <sstream>
 
-#include <wx/testing.h>
-
 #include "core/editor_blocks.h"
 #include "core/line_language.h"
-#include "gui/widget_helpers.h"
 #include "core/workflow_file.h"
 #include "editor_fixture.h"
 #include "gui/editor/row_moves.h"
 #include "gui/save_changes_dialog.h"
+#include "gui/widget_helpers.h"
 #include "gui/workflow_operations.h"
 
 namespace pemiko::testing {
@@ -62,7 +61,8 @@ TEST_F(EditorStructure, ChangingTheKindRewritesTheLineAndRebuildsOnlyThatRow) {
         EXPECT_EQ(command_box(i)->GetValue(), cases[i].kind);
     }
     EXPECT_EQ(editor->edit_row_widget_sizers, rows_before) << "rows keep their place and sizer";
-    EXPECT_EQ(widgets_of_type<wxTextCtrl>(2)[0]->GetValue(), "Wait 0.5") << "the comment box shows the old line";
+    EXPECT_EQ(widgets_of_type<wxTextCtrl>(2)[0]->GetValue(), "Wait 0.5")
+        << "the comment box shows the old line";
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(3)[0]->GetValue(), "0") << "a new wait row starts at 0";
     expect_consistent();
 }
@@ -90,7 +90,8 @@ TEST_F(EditorStructure, ChangingABlockHeaderRemovesItsOwnClosingLineOnly) {
     close_editor();
     open({"If {{~a~}} equals ~b~ {", "Wait 1", "}"});
     pick(command_box(0), "Loop");
-    EXPECT_EQ(editor->lines, (Lines{"Loop multiple times 1 {", "Wait 1", "}"})) << "the body stays in the new block";
+    EXPECT_EQ(editor->lines, (Lines{"Loop multiple times 1 {", "Wait 1", "}"}))
+        << "the body stays in the new block";
     expect_consistent();
 }
 
@@ -137,9 +138,15 @@ TEST_F(EditorStructure, DeletingAndMovingKeepRowsAndDepthsInStep) {
         std::vector<wxBoxSizer*> kept = editor->edit_row_widget_sizers;
         wxBoxSizer* row = editor->edit_row_widget_sizers[c.row];
         switch (c.op) {
-            case Op::Delete: delete_command(*editor, row); break;
-            case Op::Up: move_command_up(*editor, row); break;
-            case Op::Down: move_command_down(*editor, row); break;
+            case Op::Delete:
+                delete_command(*editor, row);
+                break;
+            case Op::Up:
+                move_command_up(*editor, row);
+                break;
+            case Op::Down:
+                move_command_down(*editor, row);
+                break;
         }
         EXPECT_EQ(editor->lines, c.expected) << c.name;
         expect_consistent();
@@ -173,13 +180,15 @@ TEST_F(EditorStructure, SavingWritesTheEditedLinesAndLeavingAsksFirst) {
     std::ifstream file(selection->workflow_path_name, std::ios::binary);
     std::stringstream content;
     content << file.rdbuf();
-    EXPECT_EQ(content.str(), workflow_file_text(editor->configuration_id, {"Wait 2.0", "Left-mouse click at (10, 10)"}));
+    EXPECT_EQ(content.str(),
+              workflow_file_text(editor->configuration_id, {"Wait 2.0", "Left-mouse click at (10, 10)"}));
     EXPECT_FALSE(editor->has_unsaved_changes());
 
     type(widgets_of_type<wxTextCtrl>(0)[0], "3");
     ASSERT_TRUE(editor->has_unsaved_changes());
     bool left = true;
-    wxTEST_DIALOG(left = close_window(*editor), wxExpectModal<wxDialog>(wxID_CANCEL).Describe("the save question"));
+    wxTEST_DIALOG(left = close_window(*editor),
+                  wxExpectModal<wxDialog>(wxID_CANCEL).Describe("the save question"));
     EXPECT_FALSE(left);
     EXPECT_TRUE(editor->IsShown());
     EXPECT_EQ(editor->lines[0], "Wait 3.0");

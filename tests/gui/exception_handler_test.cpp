@@ -1,7 +1,8 @@
+#include "gui/exception_handler.h"
+
 #include <wx/button.h>
 #include <wx/frame.h>
 
-#include "gui/exception_handler.h"
 #include "gui_test_support.h"
 
 namespace pemiko::test {

@@ -2,7 +2,6 @@
 // wx assertion failures, including unmet or unexpected modal dialogs, become test failures.
 
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>

@@ -4,18 +4,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dirdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textdlg.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <wx/app.h>
-#include <wx/dirdlg.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
-#include <wx/stattext.h>
-#include <wx/textdlg.h>
 
 #include "gui/editor_seam.h"
 #include "gui/frame_menus.h"
@@ -178,9 +177,8 @@ inline void use_test_editor() {
 class ShellTest : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("pemiko-gui-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("pemiko-gui-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         data = root / "data";
         workflows = root / "workflows";
@@ -213,7 +211,8 @@ protected:
     static TestEditor* open_editor_of(SelectionFrame* selection) {
         TestEditor* found = nullptr;
         for (wxWindow* child : selection->GetChildren()) {
-            if (auto* editor = dynamic_cast<TestEditor*>(child); editor && !editor->IsBeingDeleted()) found = editor;
+            if (auto* editor = dynamic_cast<TestEditor*>(child); editor && !editor->IsBeingDeleted())
+                found = editor;
         }
         return found;
     }

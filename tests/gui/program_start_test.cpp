@@ -31,7 +31,8 @@ ShellRun run_shell(const std::string& command) {
 
 TEST(ProgramStart, ASubcommandRunsTheCommandLineFrontEndWithoutADisplay) {
     ASSERT_TRUE(fs::exists(kProgram)) << "build the pemiko target";
-    const ShellRun run = run_shell("env -u DISPLAY -u WAYLAND_DISPLAY '" + kProgram.string() + "' --version 2>&1");
+    const ShellRun run =
+        run_shell("env -u DISPLAY -u WAYLAND_DISPLAY '" + kProgram.string() + "' --version 2>&1");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "Pemiko 2021.4\n");
 }
@@ -61,8 +62,8 @@ echo refused
                  scratch.c_str(), kProgram.c_str());
     std::fclose(file);
     // A display of its own, without RECORD.
-    const ShellRun run =
-        run_shell("xvfb-run -a -s '-screen 0 1024x768x24 -extension RECORD' sh '" + script.string() + "' 2>&1");
+    const ShellRun run = run_shell("xvfb-run -a -s '-screen 0 1024x768x24 -extension RECORD' sh '" +
+                                   script.string() + "' 2>&1");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("refused"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("selection window opened"), std::string::npos) << run.output;

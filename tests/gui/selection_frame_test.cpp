@@ -1,7 +1,7 @@
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 #include "gui/placeholder_text_ctrl.h"
 #include "gui/update_check.h"
@@ -15,7 +15,8 @@ using SelectionFrameTest = ShellTest;
 
 std::vector<std::string> labels_of(const SelectionFrame& frame) {
     std::vector<std::string> labels;
-    for (wxButton* button : frame.recent_buttons) labels.push_back(button->GetLabel().ToStdString(wxConvUTF8));
+    for (wxButton* button : frame.recent_buttons)
+        labels.push_back(button->GetLabel().ToStdString(wxConvUTF8));
     return labels;
 }
 
@@ -35,8 +36,7 @@ TEST_F(SelectionFrameTest, TypedNameIsCapitalisedConfirmedAndCreatedInTheWorkflo
     SelectionFrame* frame = make_selection();
     frame->name_box->ChangeValue("my Report");
     std::string confirmation;
-    wxTEST_DIALOG(frame->on_ok(),
-                  ExpectMessage("Pemiko Workflow Confirmation", wxID_YES, "", &confirmation));
+    wxTEST_DIALOG(frame->on_ok(), ExpectMessage("Pemiko Workflow Confirmation", wxID_YES, "", &confirmation));
     EXPECT_EQ(confirmation, "Please confirm that \"My report\" is your desired workflow.");
     const fs::path created = workflows / "My report.txt";
     EXPECT_TRUE(fs::exists(created));
@@ -83,7 +83,8 @@ TEST_F(SelectionFrameTest, NamesThatAreNoPlainFileNameAreRefusedBeforeAnyFileIsT
     for (const char* typed : {"../escape", "sub/dir", "..", "con", "Lpt1", "a:b", "tab\there"}) {
         SCOPED_TRACE(typed);
         frame->name_box->ChangeValue(typed);
-        wxTEST_DIALOG(frame->on_ok(), ExpectMessage("Invalid File Name", wxID_OK, "cannot be used as a workflow name"));
+        wxTEST_DIALOG(frame->on_ok(),
+                      ExpectMessage("Invalid File Name", wxID_OK, "cannot be used as a workflow name"));
     }
     EXPECT_TRUE(fs::is_empty(workflows));
     EXPECT_FALSE(fs::exists(root / "Escape.txt"));
@@ -97,8 +98,9 @@ TEST_F(SelectionFrameTest, RecentButtonsFollowTheSettingAndShowBaseNames) {
         int shown;
         std::vector<std::string> labels;
     };
-    for (const Case& c : {Case{3, {"Daily report", "Weekly", "Third"}}, Case{5, {"Daily report", "Weekly", "Third", "Fourth"}},
-                          Case{1, {"Daily report"}}, Case{0, {}}}) {
+    for (const Case& c :
+         {Case{3, {"Daily report", "Weekly", "Third"}},
+          Case{5, {"Daily report", "Weekly", "Third", "Fourth"}}, Case{1, {"Daily report"}}, Case{0, {}}}) {
         SCOPED_TRACE(c.shown);
         SelectionFrame* frame = make_selection(c.shown);
         EXPECT_EQ(labels_of(*frame), c.labels);
@@ -177,32 +179,20 @@ TEST_F(SelectionFrameTest, RestartBuildsAFreshWindowWithReloadedSettings) {
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
 }
 
-TEST(UpdateVersions, CompareAsDecimalNumbersInPageOrder) {
-    const std::vector<std::string> anchors = {
-        "../../downloads/pemiko-setup-2021-10.exe",  // reads as 2021.1: older
-        "/docs/index.html",
-        "../../downloads/pemiko-setup-2022-1.exe",
-        "../../downloads/pemiko-setup-2021-4.exe",  // the same version is not newer
-        "https://elsewhere/pemiko-setup-2030-1.exe",
-        "../../downloads/pemiko-setup-2021-5.exe",
-    };
-    EXPECT_EQ(newer_update_versions(anchors, "2021.4"), (std::vector<std::string>{"2022.1", "2021.5"}));
-    EXPECT_TRUE(newer_update_versions({}, "2021.4").empty());
-}
-
 TEST_F(SelectionFrameTest, UpdateCheckOffersEveryNewerInstallerAndIsSilentOtherwise) {
     services.internet_connected = [] { return true; };
     services.update_page_anchors = [] {
-        return std::optional<std::vector<std::string>>(
-            {"../../downloads/pemiko-setup-2021-10.exe", "../../downloads/pemiko-setup-2022-1.exe",
-             "../../downloads/pemiko-setup-2023-2.exe"});
+        return std::optional<std::vector<std::string>>({"../../downloads/pemiko-setup-2021-10.exe",
+                                                        "../../downloads/pemiko-setup-2022-1.exe",
+                                                        "../../downloads/pemiko-setup-2023-2.exe"});
     };
     write_settings();
     SelectionFrame* frame = nullptr;
-    wxTEST_DIALOG(frame = new SelectionFrame(services),
-                  ExpectMessage("Pemiko Update Available", wxID_NO,
-                                "Pemiko version 2022.1 is now available!\n\nWould you like to download the update?"),
-                  ExpectMessage("Pemiko Update Available", wxID_NO, "Pemiko version 2023.2 is now available!"));
+    wxTEST_DIALOG(
+        frame = new SelectionFrame(services),
+        ExpectMessage("Pemiko Update Available", wxID_NO,
+                      "Pemiko version 2022.1 is now available!\n\nWould you like to download the update?"),
+        ExpectMessage("Pemiko Update Available", wxID_NO, "Pemiko version 2023.2 is now available!"));
     EXPECT_TRUE(frame->IsShown());
 
     // Offline, or the page failing in any way: no dialog at all.

@@ -8,7 +8,9 @@ namespace {
 
 using FirstStartTest = ShellTest;
 
-nlohmann::json settings_file(const fs::path& data) { return nlohmann::json::parse(read_file(data / "settings.json")); }
+nlohmann::json settings_file(const fs::path& data) {
+    return nlohmann::json::parse(read_file(data / "settings.json"));
+}
 
 TEST_F(FirstStartTest, MissingSettingsAreReportedTheFolderIsAskedForAndTheFileWritten) {
     SelectionFrame* frame = nullptr;
@@ -29,10 +31,11 @@ TEST_F(FirstStartTest, CorruptSettingsAreRebuilt) {
         SCOPED_TRACE(content);
         write_file(data / "settings.json", content);
         SelectionFrame* frame = nullptr;
-        wxTEST_DIALOG(frame = new SelectionFrame(services),
-                      ExpectMessage("Corrupt settings.json file", wxID_OK,
-                                    "The 'settings.json' file could not be decoded and has been reconstructed."),
-                      ExpectMessage("Choose default save location", wxID_YES), ExpectFolder(workflows.string()));
+        wxTEST_DIALOG(
+            frame = new SelectionFrame(services),
+            ExpectMessage("Corrupt settings.json file", wxID_OK,
+                          "The 'settings.json' file could not be decoded and has been reconstructed."),
+            ExpectMessage("Choose default save location", wxID_YES), ExpectFolder(workflows.string()));
         EXPECT_EQ(settings_file(data).at("Workflow folder"), workflows.string());
         frame->Destroy();
         settle();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "gui/system_support.h"
+
+#include <gtest/gtest.h>
 
 namespace pemiko {
 namespace {

@@ -76,8 +76,10 @@ TEST(CharValidatorRules, WhichKeysEachFlagLetsThrough) {
              Case{"file_name", "aZ09 .-_()'!\t", file_name_refused},
              Case{"variable_name", "aZ09 -_\t", file_name_refused + "."},
          }) {
-        for (char ch : c.passes) EXPECT_TRUE(char_passes(c.flag, ch)) << c.flag << " refuses code " << int(ch);
-        for (char ch : c.refused) EXPECT_FALSE(char_passes(c.flag, ch)) << c.flag << " passes code " << int(ch);
+        for (char ch : c.passes)
+            EXPECT_TRUE(char_passes(c.flag, ch)) << c.flag << " refuses code " << int(ch);
+        for (char ch : c.refused)
+            EXPECT_FALSE(char_passes(c.flag, ch)) << c.flag << " passes code " << int(ch);
         // Backspace, Delete and the navigation keys (codes from 256) always work.
         for (int code : std::initializer_list<int>{8, 127, WXK_LEFT, WXK_RIGHT, WXK_HOME, WXK_END})
             EXPECT_TRUE(char_passes(c.flag, code)) << c.flag << " refuses key " << code;
@@ -119,7 +121,8 @@ TEST_F(WidgetsTest, ValidatorsOtherThanFileNameAlwaysValidate) {
 TEST_F(WidgetsTest, MatchingWidgetInEditRow) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(frame, wxID_ANY, "x", wxDefaultPosition, wxDefaultSize, 0, "indent_text"));
-    auto* command = new wxButton(frame, wxID_ANY, "c", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "command");
+    auto* command = new wxButton(frame, wxID_ANY, "c", wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "command");
     row->Add(command);
     row->AddSpacer(3);
     row->Add(new wxStaticText(frame, wxID_ANY, "e1", wxDefaultPosition, wxDefaultSize, 0, "error_display"));
@@ -169,7 +172,8 @@ TEST_F(WidgetsTest, ChangeFontKeepsTheColourUnlessOneIsGiven) {
     EXPECT_EQ(label->GetForegroundColour(), wxColour(1, 2, 3));
     change_font(label);
     EXPECT_EQ(label->GetFont().GetPointSize(), 9);
-    change_font(label, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(35, 75, 160));
+    change_font(label, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                wxColour(35, 75, 160));
     EXPECT_EQ(label->GetForegroundColour(), wxColour(35, 75, 160));
 }
 
@@ -177,7 +181,8 @@ TEST_F(WidgetsTest, TabAndShiftTabBothMoveTheFocusForward) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* first = new PlaceholderTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                                           wxDefaultValidator, "first");
-    auto* second = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "second");
+    auto* second = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "second");
     sizer->Add(first);
     sizer->Add(second);
     frame->SetSizer(sizer);

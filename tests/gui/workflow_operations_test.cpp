@@ -1,7 +1,8 @@
+#include "gui/workflow_operations.h"
+
 #include <wx/filedlg.h>
 
 #include "gui/save_changes_dialog.h"
-#include "gui/workflow_operations.h"
 #include "gui_test_support.h"
 
 namespace pemiko::test {
@@ -27,12 +28,14 @@ TEST_F(WorkflowOperationsTest, SaveWritesTheHeaderAndEveryLineWithCrLf) {
     editor->lines.push_back("Type:hi");
     EXPECT_TRUE(editor->has_unsaved_changes());
     EXPECT_TRUE(save_to_file(*editor));
-    EXPECT_EQ(read_file(workflows / "Test.txt"), "HardwareID: 17757\r\nWait 1\r\nKey Enter Tap\r\n\r\nType:hi\r\n");
+    EXPECT_EQ(read_file(workflows / "Test.txt"),
+              "HardwareID: 17757\r\nWait 1\r\nKey Enter Tap\r\n\r\nType:hi\r\n");
     EXPECT_FALSE(editor->has_unsaved_changes());
 
     editor->lines.clear();
     EXPECT_TRUE(save_to_file(*editor));
-    EXPECT_EQ(read_file(workflows / "Test.txt"), "HardwareID: 17757\r\n") << "an empty workflow is its header";
+    EXPECT_EQ(read_file(workflows / "Test.txt"), "HardwareID: 17757\r\n")
+        << "an empty workflow is its header";
 }
 
 TEST_F(WorkflowOperationsTest, RenameAppliesOnSaveAndMovesTheRecentEntry) {
@@ -57,13 +60,14 @@ TEST_F(WorkflowOperationsTest, RenameAppliesOnSaveAndMovesTheRecentEntry) {
 TEST_F(WorkflowOperationsTest, RenameDialogKeepsAskingUntilTheNameCanBeUsed) {
     TestEditor* editor = open("Test", "");
     write_file(workflows / "Taken.txt", "");
-    wxTEST_DIALOG(rename_workflow(*editor),
-                  ExpectTextEntry("Rename Workflow", {"  ", "taken", "test", "..", "con", "fine"}),
-                  ExpectMessage("Invalid file name", wxID_OK, "Enter a file name or cancel"),
-                  ExpectMessage("Taken file name", wxID_OK, "Enter a file name for a file that does not already exist"),
-                  ExpectMessage("Taken file name", wxID_OK),  // its own current name
-                  ExpectMessage("Invalid file name", wxID_OK, "Enter a valid file name for your operating system"),
-                  ExpectMessage("Invalid file name", wxID_OK, "Enter a valid file name for your operating system"));
+    wxTEST_DIALOG(
+        rename_workflow(*editor),
+        ExpectTextEntry("Rename Workflow", {"  ", "taken", "test", "..", "con", "fine"}),
+        ExpectMessage("Invalid file name", wxID_OK, "Enter a file name or cancel"),
+        ExpectMessage("Taken file name", wxID_OK, "Enter a file name for a file that does not already exist"),
+        ExpectMessage("Taken file name", wxID_OK),  // its own current name
+        ExpectMessage("Invalid file name", wxID_OK, "Enter a valid file name for your operating system"),
+        ExpectMessage("Invalid file name", wxID_OK, "Enter a valid file name for your operating system"));
     EXPECT_EQ(editor->workflow_name, "Fine");
     EXPECT_FALSE(fs::exists(workflows / "Fine.txt")) << "the probe file is removed again";
 
@@ -101,9 +105,10 @@ TEST_F(WorkflowOperationsTest, SaveQuestionAnswers) {
         SaveAnswer result;
         std::string file_after;
     };
-    for (const Case& c : {Case{kSaveChangesSave, SaveAnswer::Saved, "HardwareID: 17757\r\nWait 1\r\nWait 9\r\n"},
-                          Case{kSaveChangesDontSave, SaveAnswer::NotSaved, "Wait 1\r\n"},
-                          Case{wxID_CANCEL, SaveAnswer::Cancel, "Wait 1\r\n"}}) {
+    for (const Case& c :
+         {Case{kSaveChangesSave, SaveAnswer::Saved, "HardwareID: 17757\r\nWait 1\r\nWait 9\r\n"},
+          Case{kSaveChangesDontSave, SaveAnswer::NotSaved, "Wait 1\r\n"},
+          Case{wxID_CANCEL, SaveAnswer::Cancel, "Wait 1\r\n"}}) {
         SCOPED_TRACE(c.answer);
         TestEditor* editor = open("Test", "Wait 1\r\n");
         editor->lines.push_back("Wait 9");
@@ -129,14 +134,16 @@ TEST_F(WorkflowOperationsTest, LeavingWithoutChangesAsksNothingAndCentresTheSele
 TEST_F(WorkflowOperationsTest, LeavingWithChangesAsksAndCancelKeepsTheEditor) {
     TestEditor* editor = open("Test", "Wait 1\r\n");
     editor->lines.push_back("Wait 2");
-    wxTEST_DIALOG(EXPECT_FALSE(close_window(*editor)), ExpectDialogTitled("Pemiko - Save Changes", wxID_CANCEL));
+    wxTEST_DIALOG(EXPECT_FALSE(close_window(*editor)),
+                  ExpectDialogTitled("Pemiko - Save Changes", wxID_CANCEL));
     EXPECT_TRUE(editor->IsShown());
     EXPECT_FALSE(selection->IsShown());
 
     // Edited, saved and edited again: the question comes back.
     ASSERT_TRUE(save_to_file(*editor));
     editor->lines.push_back("Wait 3");
-    wxTEST_DIALOG(EXPECT_TRUE(close_window(*editor)), ExpectDialogTitled("Pemiko - Save Changes", kSaveChangesDontSave));
+    wxTEST_DIALOG(EXPECT_TRUE(close_window(*editor)),
+                  ExpectDialogTitled("Pemiko - Save Changes", kSaveChangesDontSave));
     settle();
     EXPECT_TRUE(selection->IsShown());
     EXPECT_EQ(read_file(workflows / "Test.txt"), "HardwareID: 17757\r\nWait 1\r\nWait 2\r\n");
@@ -197,9 +204,10 @@ TEST_F(WorkflowOperationsTest, LongWorkflowQuestionAboveTheLimit) {
     std::string text;
     wxTEST_DIALOG(EXPECT_FALSE(launch_workflow(selection, (workflows / "Long.txt").string())),
                   ExpectMessage("Long Workflow Warning", wxID_NO, "", &text));
-    EXPECT_EQ(text,
-              "\"Long\" has 101 lines.\n\nUsing loops and other tools is recommended to optimize workflows to less "
-              "than 100 lines to maximize the speed and stability of Pemiko.\n\nContinue anyway?");
+    EXPECT_EQ(
+        text,
+        "\"Long\" has 101 lines.\n\nUsing loops and other tools is recommended to optimize workflows to less "
+        "than 100 lines to maximize the speed and stability of Pemiko.\n\nContinue anyway?");
     EXPECT_EQ(open_editor_of(selection), nullptr);
     EXPECT_EQ(selection->recent_workflows, std::vector<std::string>{(workflows / "Short.txt").string()});
 
@@ -253,17 +261,19 @@ TEST_F(WorkflowOperationsTest, HardwareMessageWhenTheHeaderIsMissingOrFromAnothe
         std::string file;
         bool message;
     };
-    for (const Case& c : {Case{"HardwareID: 17757\r\nWait 1\r\n", false}, Case{"HardwareID: 17000\r\nWait 1\r\n", true},
-                          Case{"Wait 1\r\n", true}, Case{"HardwareID: 17000\r\n", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"HardwareID: 17757\r\nWait 1\r\n", false}, Case{"HardwareID: 17000\r\nWait 1\r\n", true},
+          Case{"Wait 1\r\n", true}, Case{"HardwareID: 17000\r\n", false}, Case{"", false}}) {
         SCOPED_TRACE(c.file);
         TestEditor* editor = open("Test", c.file);
         EXPECT_EQ(needs_hardware_message(*editor), c.message);
         if (c.message) {
-            wxTEST_DIALOG(show_hardware_message_if_needed(*editor),
-                          ExpectMessage("Different Hardware Configuration", wxID_OK,
-                                        "Your hardware configuration is different from the system that last made "
-                                        "changes to this workflow.\n\nMouse coordinates and other features may not "
-                                        "work as intended."));
+            wxTEST_DIALOG(
+                show_hardware_message_if_needed(*editor),
+                ExpectMessage("Different Hardware Configuration", wxID_OK,
+                              "Your hardware configuration is different from the system that last made "
+                              "changes to this workflow.\n\nMouse coordinates and other features may not "
+                              "work as intended."));
         }
         selection->Destroy();
         settle();

@@ -11,7 +11,7 @@
 #include "gui/images.h"
 #include "gui/selection_frame.h"
 #include "gui/single_instance_windows.h"
-#include "gui/web_addresses.h"
+#include "core/web_addresses.h"
 #include "gui/widget_helpers.h"
 
 namespace pemiko {
@@ -56,7 +56,7 @@ AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
     wxWindow* box = commands->GetStaticBox();
     commands->Add(styled_text(box, info.advanced_edit_guide_command_description, 10, wxFONTFAMILY_SWISS,
                               wxFONTSTYLE_ITALIC),
-                  0, wxALIGN_RIGHT);
+                  0, wxALIGN_RIGHT | wxRIGHT, 5);
     commands->AddSpacer(25);
     for (const GuideEntry& entry : info.advanced_edit_guide_commands) {
         const wxString tooltip = wxString::FromUTF8(entry.description);
@@ -84,7 +84,7 @@ AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
                              wxFONTWEIGHT_NORMAL, kTitleGrey);
     docs->SetToolTip("More Documentation");
     column->Add(docs, 0, wxALIGN_CENTER_HORIZONTAL);
-    const std::string address = web::kDocumentation;
+    const std::string address = web::kDocumentationUrl;
     auto* link = new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(without_scheme(address)),
                                      wxString::FromUTF8(address));
     link->SetToolTip(wxString::FromUTF8(address));

@@ -8,8 +8,10 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "core/software_info.h"
 #include "core/text_util.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_edits.h"
 #include "gui/editor/row_moves.h"
@@ -22,11 +24,12 @@ namespace {
 wxString indent_label(int depth) { return wxString(' ', depth > 0 ? static_cast<size_t>(20 * depth) : 0); }
 
 wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
-    auto* up = create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_up, "Move command up");
+    auto* up =
+        create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_up, "Move command up");
     up->SetName("move_up");
     up->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_up(editor, row); });
-    auto* down =
-        create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_down, "Move command down");
+    auto* down = create_bitmap_btn(editor.edit, &editor, kMoveButtonSize, editor.images.move_down,
+                                   "Move command down");
     down->SetName("move_down");
     down->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_down(editor, row); });
     // refresh_move_buttons shows the ones that apply.
@@ -72,7 +75,8 @@ namespace {
 
 void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& line) {
     remove_widgets_after_combobox(row);
-    if (auto command = matching_widget_in_edit_row(row, "command")) static_cast<wxComboBox*>(command.widget)->SetValue("");
+    if (auto command = matching_widget_in_edit_row(row, "command"))
+        static_cast<wxComboBox*>(command.widget)->SetValue("");
     auto* text = non_flickering_static_text(
         editor.edit, wxString::FromUTF8("**Unknown command from line: \"" + to_lower(line) + "\""));
     change_font(text, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(70, 70, 70));
@@ -103,9 +107,9 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
     const EditorKind kind = editor_kind_of(line);
     const bool closing = kind == EditorKind::Closing;
     no_right_spacer = false;
-    if (closing) {
-        --next_indent;
-    } else {
+    // The running depth after this row; builders of block headers need not raise it themselves.
+    next_indent = depth + (is_block_header(line) ? 1 : 0) - (closing ? 1 : 0);
+    if (!closing) {
         row->Add(make_move_column(*this, row), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
         if (kind == EditorKind::Empty) {
             row->Add(0, 30);
@@ -130,10 +134,7 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
 }
 
 wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {
-    wxArrayString choices;
-    for (const auto& command : software_info.commands) choices.Add(wxString::FromUTF8(command));
-    auto* box = new wxComboBox(edit, wxID_ANY, wxString::FromUTF8(kind), wxDefaultPosition, wxDefaultSize, choices,
-                               wxCB_READONLY, wxDefaultValidator, "command");
+    auto* box = new LazyComboBox(edit, software_info.commands, kind, "command");
     config_status_and_tooltip(this, box, "Command action", wxEmptyString);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     box->Bind(wxEVT_COMBOBOX, [this, row, box](wxCommandEvent& event) {

@@ -1,9 +1,5 @@
 #include "gui/editor/edit_frame.h"
 
-#include <algorithm>
-#include <memory>
-#include <stdexcept>
-
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -16,10 +12,15 @@
 #include <wx/stattext.h>
 #include <wx/wupdlock.h>
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
 #include "core/editor_blocks.h"
 #include "core/line_rewrite.h"
 #include "core/workflow_file.h"
 #include "gui/editor/editor_settings.h"
+#include "gui/editor/flow_rows.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_moves.h"
 #include "gui/editor/variables_menu.h"
@@ -54,6 +55,7 @@ std::function<SystemParameters()>& editor_system_parameters() {
 
 void register_edit_frame() {
     register_single_command_rows();
+    register_flow_rows();
     set_editor_factory([](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
         return new EditFrame(selection, std::move(lines));
     });
@@ -74,11 +76,12 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
     x_range = system.x_range;
     y_range = system.y_range;
     configuration_id = system.configuration_id;
-    coord_width = 15 * std::max({decimal_width(x_range.low), decimal_width(x_range.high), decimal_width(y_range.low),
-                                 decimal_width(y_range.high)});
+    coord_width = 15 * std::max({decimal_width(x_range.low), decimal_width(x_range.high),
+                                 decimal_width(y_range.low), decimal_width(y_range.high)});
 
     WorkflowContent content = split_header(std::move(file_lines));
-    if (content.had_header && content.hardware_id) workflow_hardware_id = static_cast<long>(*content.hardware_id);
+    if (content.had_header && content.hardware_id)
+        workflow_hardware_id = static_cast<long>(*content.hardware_id);
     lines = std::move(content.lines);
 
     images = make_editor_button_images(software_info.data_directory);
@@ -104,16 +107,17 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
 
 void EditFrame::build_layout() {
     auto* top_left = new wxBoxSizer(wxHORIZONTAL);
-    back_button = create_bitmap_btn(this, this, kBackButtonSize, images.back_btn, "Back to workflow selection",
-                                    wxEmptyString, false);
+    back_button = create_bitmap_btn(this, this, kBackButtonSize, images.back_btn,
+                                    "Back to workflow selection", wxEmptyString, false);
     back_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { close_window(*this); });
     back_button->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     top_left->Add(back_button, 0, wxALIGN_CENTER_VERTICAL);
 
-    title_button = new wxButton(this, wxID_ANY, wxString::FromUTF8(workflow_name), wxDefaultPosition, wxDefaultSize,
-                                wxBORDER_NONE | wxBU_EXACTFIT);
+    title_button = new wxButton(this, wxID_ANY, wxString::FromUTF8(workflow_name), wxDefaultPosition,
+                                wxDefaultSize, wxBORDER_NONE | wxBU_EXACTFIT);
     title_button->SetBackgroundColour(*wxWHITE);
-    change_font(title_button, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(60, 60, 60));
+    change_font(title_button, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                wxColour(60, 60, 60));
     title_button->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
         title_button->SetForegroundColour(wxColour(120, 120, 120));
         title_button->Refresh();
@@ -198,7 +202,8 @@ void EditFrame::create_edit_panel(bool first_creation) {
         panel_container_->Detach(edit);
         edit->Destroy();
     }
-    edit = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxVSCROLL);
+    edit =
+        new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxVSCROLL);
     edit->SetBackgroundColour(*wxWHITE);
     edit->SetScrollRate(0, 10);
     edit->SetSizer(new wxBoxSizer(wxVERTICAL));
@@ -218,14 +223,17 @@ bool EditFrame::render_lines() {
 
     std::unique_ptr<wxProgressDialog> loading;
     if (lines.size() > loading_dlg_line_thresh) {
-        loading = std::make_unique<wxProgressDialog>(
-            wxString::FromUTF8("Pemiko Loading \"" + workflow_name + "\""), "Loading...", static_cast<int>(lines.size()),
-            this,
-            wxPD_AUTO_HIDE | wxPD_APP_MODAL | wxPD_SMOOTH | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME);
+        loading =
+            std::make_unique<wxProgressDialog>(wxString::FromUTF8("Pemiko Loading \"" + workflow_name + "\""),
+                                               "Loading...", static_cast<int>(lines.size()), this,
+                                               wxPD_AUTO_HIDE | wxPD_APP_MODAL | wxPD_SMOOTH |
+                                                   wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME);
         loading->SetIcon(GetIcon());
     }
 
     Freeze();
+    // Rows made inside a hidden panel are realised together when it shows, not one by one.
+    edit->Hide();
     for (size_t n = 0; n < lines.size(); ++n) {
         create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
         if (!loading) continue;
@@ -244,6 +252,7 @@ bool EditFrame::render_lines() {
         }
     }
     loading.reset();
+    edit->Show();
     refresh_move_buttons();
     lay_out_rows();
     Thaw();
@@ -252,7 +261,8 @@ bool EditFrame::render_lines() {
 
 void EditFrame::render_remaining(size_t from) {
     const std::vector<int> depths = block_depths(lines);
-    for (size_t n = from; n < lines.size(); ++n) create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
+    for (size_t n = from; n < lines.size(); ++n)
+        create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
 }
 
 void EditFrame::set_indent(long position) {
@@ -275,7 +285,8 @@ void EditFrame::add_command() {
     // The row's last combobox (its mouse action) is the one to see.
     wxWindow* last_combo = nullptr;
     for (wxSizerItem* item : edit_row_widget_sizers.back()->GetChildren()) {
-        if (auto* window = item->GetWindow(); window && window->IsKindOf(wxCLASSINFO(wxComboBox))) last_combo = window;
+        if (auto* window = item->GetWindow(); window && window->IsKindOf(wxCLASSINFO(wxComboBox)))
+            last_combo = window;
     }
     if (last_combo) scroll_into_view(last_combo);
 }
@@ -338,7 +349,8 @@ void EditFrame::scroll_into_view(wxWindow* widget) {
 void EditFrame::full_refresh() {
     std::vector<std::string> file_lines;
     file_lines.reserve(lines.size() + 1);
-    file_lines.push_back(std::string(kHeaderPrefix) + std::to_string(editor_system_parameters()().configuration_id));
+    file_lines.push_back(std::string(kHeaderPrefix) +
+                         std::to_string(editor_system_parameters()().configuration_id));
     file_lines.insert(file_lines.end(), lines.begin(), lines.end());
     auto* fresh = new EditFrame(parent, std::move(file_lines), false, lines_when_launched);
     fresh->workflow_name = workflow_name;

@@ -15,8 +15,8 @@
 #include "core/configuration_id.h"
 #include "core/line_language.h"
 #include "core/settings.h"
-#include "gui/editor/editor_images.h"
 #include "core/software_info.h"
+#include "gui/editor/editor_images.h"
 #include "gui/editor_seam.h"
 
 class wxBitmapButton;
@@ -34,9 +34,12 @@ class EditFrame;
 
 // The windows that the action column opens, provided by the features that own them. "-" and
 // "Advanced" stay disabled while theirs is not set; "Record" and "Execute" do nothing without one.
+void open_delete_command_dialog(EditFrame& editor);  // delete_commands_dialog.h
+void open_advanced_edit_frame(EditFrame& editor);    // advanced_edit.h
+
 struct EditorOpeners {
-    static inline std::function<void(EditFrame&)> delete_commands;  // "-"
-    static inline std::function<void(EditFrame&)> advanced_editor;  // "Advanced"
+    static inline std::function<void(EditFrame&)> delete_commands = open_delete_command_dialog;  // "-"
+    static inline std::function<void(EditFrame&)> advanced_editor = open_advanced_edit_frame;    // "Advanced"
     static inline std::function<void(EditFrame&)> record;           // "Record"
     static inline std::function<void(EditFrame&)> execute;          // "Execute"
 };
@@ -80,7 +83,7 @@ public:
     std::vector<wxBoxSizer*> edit_row_container_sizers;
     std::vector<wxBoxSizer*> edit_row_widget_sizers;
     std::vector<int> indents;
-    int next_indent = 0;
+    int next_indent = 0;  // the running depth while rows are built (kept by create_command_sizer)
     bool no_right_spacer = false;
 
     wxBitmapButton* back_button = nullptr;

@@ -40,14 +40,16 @@ EditorButtonImages make_editor_button_images(const std::string& data_directory) 
                         button_image(up, *wxBLACK, kMoveButtonSize, true)};
     images.delete_x = {button_image(cross, kGrey, kDeleteButtonSize),
                        button_image(cross, kDeleteRed, kDeleteButtonSize)};
-    images.back_btn = {button_image(back, kGrey, kBackButtonSize), button_image(back, *wxBLACK, kBackButtonSize)};
+    images.back_btn = {button_image(back, kGrey, kBackButtonSize),
+                       button_image(back, *wxBLACK, kBackButtonSize)};
     return images;
 }
 
-wxBitmapButton* create_bitmap_btn(wxWindow* parent, wxFrame* status_frame, wxSize size, const ButtonImage& image,
-                                  const wxString& status, const wxString& tooltip, bool hover_on_focus) {
-    auto* button =
-        new wxBitmapButton(parent, wxID_ANY, image.normal, wxDefaultPosition, size, wxBORDER_NONE | wxBU_EXACTFIT);
+wxBitmapButton* create_bitmap_btn(wxWindow* parent, wxFrame* status_frame, wxSize size,
+                                  const ButtonImage& image, const wxString& status, const wxString& tooltip,
+                                  bool hover_on_focus) {
+    auto* button = new wxBitmapButton(parent, wxID_ANY, image.normal, wxDefaultPosition, size,
+                                      wxBORDER_NONE | wxBU_EXACTFIT);
     button->SetBackgroundColour(*wxWHITE);
     button->SetBitmapCurrent(image.hover);
     if (hover_on_focus) button->SetBitmapFocus(image.hover);

@@ -14,7 +14,8 @@ namespace {
 class EditorSettingsPrompts : public SettingsPrompts {
 public:
     void show_message(const std::string& title, const std::string& text) override {
-        wxMessageDialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(title), wxOK | wxICON_INFORMATION)
+        wxMessageDialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(title),
+                        wxOK | wxICON_INFORMATION)
             .ShowModal();
     }
     FolderChoice ask_folder_choice(const std::string& title, const std::string& text) override {

@@ -2,15 +2,16 @@
 // A multi-line text box whose height follows its content; the editor lays its rows out again when
 // the height changes.
 
-#include <functional>
-
 #include <wx/textctrl.h>
+
+#include <functional>
 
 namespace pemiko {
 
 class GrowingTextCtrl : public wxTextCtrl {
 public:
-    GrowingTextCtrl(wxWindow* parent, const wxString& value, long extra_style, std::function<void()> on_height_change);
+    GrowingTextCtrl(wxWindow* parent, const wxString& value, long extra_style,
+                    std::function<void()> on_height_change);
 
     // The height the box wants for its present text.
     int wanted_height() const;

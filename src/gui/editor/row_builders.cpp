@@ -1,18 +1,20 @@
 #include "gui/editor/row_builders.h"
 
-#include <map>
-
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <map>
+
+#include "core/software_info.h"
 #include "core/line_rewrite.h"
 #include "core/text_util.h"
 #include "gui/char_validator.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/growing_text_ctrl.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_edits.h"
 #include "gui/editor/variables_menu.h"
 #include "gui/widget_helpers.h"
@@ -26,17 +28,12 @@ std::map<EditorKind, RegisteredRowBuilder>& registry() {
     return builders;
 }
 
-wxArrayString choices_of(const std::vector<std::string>& entries) {
-    wxArrayString choices;
-    for (const auto& entry : entries) choices.Add(wxString::FromUTF8(entry));
-    return choices;
-}
+}  // namespace
 
 // A read-only combobox whose selection rewrites the line; the wheel never changes it.
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
                          const std::string& value, const wxString& status, const std::string& edit_kind) {
-    auto* box = new wxComboBox(editor.edit, wxID_ANY, wxString::FromUTF8(value), wxDefaultPosition, wxDefaultSize,
-                               choices_of(entries), wxCB_READONLY);
+    auto* box = new LazyComboBox(editor.edit, entries, value);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     box->Bind(wxEVT_COMBOBOX, [&editor, row, box, edit_kind](wxCommandEvent& event) {
@@ -47,12 +44,15 @@ wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<s
     return box;
 }
 
-void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box, const std::string& edit_kind) {
+void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box,
+                            const std::string& edit_kind) {
     box->Bind(wxEVT_TEXT, [&editor, row, box, edit_kind](wxCommandEvent& event) {
         command_parameter_change(editor, row, box, box->GetValue().ToStdString(wxConvUTF8), edit_kind);
         event.Skip();
     });
 }
+
+namespace {
 
 wxStaticText* add_error_label(EditFrame& editor, wxBoxSizer* row) {
     auto* label = non_flickering_static_text(editor.edit, wxEmptyString);
@@ -62,12 +62,17 @@ wxStaticText* add_error_label(EditFrame& editor, wxBoxSizer* row) {
     return label;
 }
 
+}  // namespace
+
 GrowingTextCtrl* add_growing_box(EditFrame& editor, wxBoxSizer* row, const std::string& text, long style,
                                  int proportion) {
-    auto* box = new GrowingTextCtrl(editor.edit, wxString::FromUTF8(text), style, [&editor] { editor.lay_out_rows(); });
+    auto* box = new GrowingTextCtrl(editor.edit, wxString::FromUTF8(text), style,
+                                    [&editor] { editor.lay_out_rows(); });
     row->Add(box, proportion, wxEXPAND);
     return box;
 }
+
+namespace {
 
 wxTextCtrl* add_coordinate_box(EditFrame& editor, wxBoxSizer* row, long long value, const CoordinateRange& range,
                                const wxString& status, const std::string& edit_kind) {
@@ -79,7 +84,8 @@ wxTextCtrl* add_coordinate_box(EditFrame& editor, wxBoxSizer* row, long long val
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
     rewrite_on_text_change(editor, row, box, edit_kind);
     box->Bind(wxEVT_KILL_FOCUS, [box](wxFocusEvent& event) {
-        const wxString tidy = wxString::FromUTF8(coordinate_box_text_on_leave(box->GetValue().ToStdString(wxConvUTF8)));
+        const wxString tidy =
+            wxString::FromUTF8(coordinate_box_text_on_leave(box->GetValue().ToStdString(wxConvUTF8)));
         if (tidy != box->GetValue()) box->SetValue(tidy);
         event.Skip();
     });
@@ -136,10 +142,11 @@ bool create_mouse_row(EditFrame& editor, const std::string& line, wxBoxSizer* ro
 
 void create_point_input(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     const Coords point = coords_of(line);
-    add_coordinate_box(editor, row, point.x, editor.x_range, "Mouse coordinate in the horizontal, x direction",
-                       "coord_x");
+    add_coordinate_box(editor, row, point.x, editor.x_range,
+                       "Mouse coordinate in the horizontal, x direction", "coord_x");
     row_label(editor, row, " , ");
-    add_coordinate_box(editor, row, point.y, editor.y_range, "Mouse coordinate in the vertical, y direction", "coord_y");
+    add_coordinate_box(editor, row, point.y, editor.y_range, "Mouse coordinate in the vertical, y direction",
+                       "coord_y");
     row_label(editor, row, "  )");
     row->AddSpacer(25);
     add_error_label(editor, row);
@@ -157,8 +164,8 @@ bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row
 
 bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     const std::string value = RowBuildContext::after_change_of_kind ? "0" : editor_read(line).wait_text;
-    auto* box = new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(value), wxDefaultPosition, wxDefaultSize,
-                               wxTE_RICH, CharValidator("only_digit", &editor));
+    auto* box = new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(value), wxDefaultPosition,
+                               wxDefaultSize, wxTE_RICH, CharValidator("only_digit", &editor));
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     config_status_and_tooltip(&editor, box, "Time to wait (seconds)", wxEmptyString);
     rewrite_on_text_change(editor, row, box, "wait");
@@ -173,10 +180,17 @@ bool create_key_row(EditFrame& editor, const std::string& line, wxBoxSizer* row)
     const SoftwareInfo& info = editor.software_info;
     const std::vector<std::string>* table = nullptr;
     switch (read.kind) {
-        case EditorKind::SpecialKey: table = &info.special_keys; break;
-        case EditorKind::FunctionKey: table = &info.function_keys; break;
-        case EditorKind::MediaKey: table = &info.media_keys; break;
-        default: return false;
+        case EditorKind::SpecialKey:
+            table = &info.special_keys;
+            break;
+        case EditorKind::FunctionKey:
+            table = &info.function_keys;
+            break;
+        case EditorKind::MediaKey:
+            table = &info.media_keys;
+            break;
+        default:
+            return false;
     }
     if (read.action.empty()) return false;
     add_combobox(editor, row, *table, read.key_entry, "Key", "key");
@@ -214,11 +228,13 @@ bool create_multi_click_row(EditFrame& editor, const std::string& line, wxBoxSiz
 bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     row->AddStretchSpacer();
     auto* hash = non_flickering_static_text(editor.edit, "#");
-    change_font(hash, 12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, wxColour(100, 100, 100));
+    change_font(hash, 12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                wxColour(100, 100, 100));
     row->Add(hash, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     const std::string comment = with_line_breaks(trim(replace_all(line, "#", "")));
     auto* box = add_growing_box(editor, row, comment, wxTE_RIGHT, 2);
-    change_font(box, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(100, 100, 100));
+    change_font(box, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
+                wxColour(100, 100, 100));
     config_status_and_tooltip(&editor, box, "Comment", wxEmptyString);
     rewrite_on_text_change(editor, row, box, "comment");
     editor.no_right_spacer = true;

@@ -5,15 +5,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/line_language.h"
 
 class wxBoxSizer;
+class wxComboBox;
+class wxString;
+class wxTextCtrl;
 class wxWindow;
 
 namespace pemiko {
 
 class EditFrame;
+class GrowingTextCtrl;
 
 // Fills `row` after its command combobox and the 10-px spacer. Returns false to reject the line;
 // the row then shows the unrecognised-line form.
@@ -55,6 +60,15 @@ bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* 
 bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line);
 // Removes every widget of the row after its command combobox and the spacer that follows it.
 void remove_widgets_after_combobox(wxBoxSizer* row);
+
+// Pieces shared by the builders of every row kind. A read-only combobox whose selection rewrites the
+// line (`edit_kind`, see command_parameter_change) and that ignores the mouse wheel:
+wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
+                         const std::string& value, const wxString& status, const std::string& edit_kind);
+void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box, const std::string& edit_kind);
+// A multi-line box that grows with its text and lays the editor out again when it does.
+GrowingTextCtrl* add_growing_box(EditFrame& editor, wxBoxSizer* row, const std::string& text, long style,
+                                 int proportion);
 
 // The fixed words of a row ("at pt. (", "+"), drawn without flicker.
 wxWindow* row_label(EditFrame& editor, wxBoxSizer* row, const std::string& text);

@@ -1,12 +1,12 @@
 #include "gui/editor/row_edits.h"
 
-#include <map>
-
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/wupdlock.h>
+
+#include <map>
 
 #include "core/editor_blocks.h"
 #include "core/line_rewrite.h"
@@ -24,6 +24,11 @@ using Rewrite = std::string (*)(const std::string& line, const std::string& valu
 
 std::map<std::string, Rewrite>& registered_edits() {
     static std::map<std::string, Rewrite> edits;
+    return edits;
+}
+
+std::map<std::string, RowEdit>& registered_row_edits() {
+    static std::map<std::string, RowEdit> edits;
     return edits;
 }
 
@@ -61,7 +66,8 @@ void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const st
     wxStaticText* label = error_label_of(row);
     set_text_colour(box, *wxBLACK);
     show_error(label, "", *wxRED);
-    const LineEdit edit = coordinate_typed(line, axis, value, axis == Axis::X ? editor.x_range : editor.y_range);
+    const LineEdit edit =
+        coordinate_typed(line, axis, value, axis == Axis::X ? editor.x_range : editor.y_range);
     if (edit.error.empty()) {
         line = edit.line;
         return;
@@ -98,7 +104,11 @@ std::vector<std::string> hotkey_picks(wxBoxSizer* row) {
 
 }  // namespace
 
-void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) { registered_edits()[edit_kind] = rewrite; }
+void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) {
+    registered_edits()[edit_kind] = rewrite;
+}
+
+void register_row_edit(const std::string& edit_kind, RowEdit edit) { registered_row_edits()[edit_kind] = std::move(edit); }
 
 void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
                               const std::string& edit_kind) {
@@ -123,6 +133,8 @@ void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widg
         line = hotkey_line(hotkey_picks(row));
     } else if (const auto it = registered_edits().find(edit_kind); it != registered_edits().end()) {
         line = it->second(line, value);
+    } else if (const auto row_edit = registered_row_edits().find(edit_kind); row_edit != registered_row_edits().end()) {
+        row_edit->second(editor, row, line, value);
     }
     editor.scroll_into_view(widget);
 }

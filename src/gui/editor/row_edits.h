@@ -1,6 +1,7 @@
 #pragma once
 // Every change made in a row is written back into the row's line at once.
 
+#include <functional>
 #include <string>
 
 class wxBoxSizer;
@@ -24,5 +25,10 @@ void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widg
 // widget's value, the new line.
 void register_parameter_edit(const std::string& edit_kind,
                              std::string (*rewrite)(const std::string& line, const std::string& value));
+
+// Edit kinds whose rewriting also touches the editor (the Variables menu on a rename): `line` is the
+// row's line, to be rewritten in place.
+using RowEdit = std::function<void(EditFrame& editor, wxBoxSizer* row, std::string& line, const std::string& value)>;
+void register_row_edit(const std::string& edit_kind, RowEdit edit);
 
 }  // namespace pemiko

@@ -1,10 +1,10 @@
 #include "gui/editor/variables_menu.h"
 
-#include <algorithm>
-
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 #include "core/line_language.h"
 #include "gui/editor/edit_frame.h"
@@ -53,10 +53,13 @@ void add_variable_menu_item(EditFrame& editor, const std::string& name, const st
         item = menu->Append(wxID_ANY, label, help);
     }
     item->Enable(false);
-    editor.Bind(wxEVT_MENU, [&editor, item](wxCommandEvent& event) {
-        editor.insert_variable(item);
-        event.Skip();
-    }, item->GetId());
+    editor.Bind(
+        wxEVT_MENU,
+        [&editor, item](wxCommandEvent& event) {
+            editor.insert_variable(item);
+            event.Skip();
+        },
+        item->GetId());
     editor.variables_menu_items[name] = item;
 }
 

@@ -1,0 +1,133 @@
+// How long the editor takes to show a workflow, and that editing or moving one row costs the same
+// whatever the length of the workflow (the other rows are not rebuilt). Run under xvfb-run.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/settings.h"
+#include "core/workflow_file.h"
+#include "gui/editor/edit_frame.h"
+#include "gui/editor/row_moves.h"
+#include "gui/selection_frame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pemiko;
+
+const std::vector<std::string> kMixedLines = {"Left-mouse click at (284, 531)",
+                                              "Type:This report is initiated by Tomas Brel.",
+                                              "Wait 0.5",
+                                              "Key Enter Tap",
+                                              "Hotkey Ctrl + S",
+                                              "Mouse-move to (10, 20)",
+                                              "Double-click at (5, 5)",
+                                              "#a remark",
+                                              "Key F5 Tap",
+                                              "Triple-click at (7, 8)"};
+
+std::vector<std::string> workflow(size_t count) {
+    std::vector<std::string> lines{std::string(kHeaderPrefix) +
+                                   std::to_string(editor_system_parameters()().configuration_id)};
+    for (size_t i = 0; i < count; ++i) lines.push_back(kMixedLines[i % kMixedLines.size()]);
+    return lines;
+}
+
+void flush() {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+SelectionFrame* selection_window() {
+    static SelectionFrame* selection = [] {
+        const fs::path root = fs::temp_directory_path() / ("pemiko_editor_bench_" + std::to_string(getpid()));
+        fs::create_directories(root / "data");
+        fs::create_directories(root / "workflows");
+        for (const auto& entry : fs::directory_iterator(PEMIKO_SOURCE_DATA_DIR))
+            fs::copy_file(entry.path(), root / "data" / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        Settings settings = factory_settings();
+        settings.set(setting_keys::kWorkflowFolder, (root / "workflows").string());
+        std::ofstream(root / "data" / "settings.json") << settings_file_text(settings);
+        ShellServices services;
+        services.data_directory = (root / "data").string() + "/";
+        auto* frame = new SelectionFrame(services);
+        frame->workflow_name = "Bench";
+        frame->workflow_path_name = (root / "workflows" / "Bench.txt").string();
+        return frame;
+    }();
+    return selection;
+}
+
+void close(EditFrame* editor) {
+    editor->lines_when_launched = editor->lines;
+    editor->Destroy();
+    flush();
+}
+
+void BM_RenderWorkflow(benchmark::State& state) {
+    const auto lines = workflow(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto* editor = new EditFrame(*selection_window(), lines);
+        flush();
+        state.PauseTiming();
+        close(editor);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RenderWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MoveOneRow(benchmark::State& state) {
+    auto* editor = new EditFrame(*selection_window(), workflow(static_cast<size_t>(state.range(0))));
+    flush();
+    wxBoxSizer* row = editor->edit_row_widget_sizers[state.range(0) / 2];
+    bool up = true;
+    for (auto _ : state) {
+        up ? move_command_up(*editor, row) : move_command_down(*editor, row);
+        up = !up;
+        flush();
+    }
+    close(editor);
+}
+BENCHMARK(BM_MoveOneRow)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_EditOneRow(benchmark::State& state) {
+    auto* editor = new EditFrame(*selection_window(), workflow(static_cast<size_t>(state.range(0))));
+    flush();
+    // Row 2 is a wait row; its box rewrites the line on every change.
+    wxTextCtrl* box = nullptr;
+    for (wxSizerItem* item : editor->edit_row_widget_sizers[2]->GetChildren())
+        if (auto* text = dynamic_cast<wxTextCtrl*>(item->GetWindow())) box = text;
+    int n = 0;
+    for (auto _ : state) {
+        box->SetValue(std::to_string(++n % 50));
+        flush();
+    }
+    close(editor);
+}
+BENCHMARK(BM_EditOneRow)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new wxApp);
+    int wx_argc = 1;
+    if (!wxEntryStart(wx_argc, argv) || !wxTheApp->CallOnInit()) return 1;
+    wxInitAllImageHandlers();
+    static wxGUIEventLoop loop;
+    wxEventLoopBase::SetActive(&loop);
+    register_edit_frame();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

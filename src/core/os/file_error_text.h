@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pemiko {
+
+// "Could not save '<path>': <reason>." as file errors show it to the user.
+inline std::string file_error_text(const std::filesystem::path& path, const std::string& what,
+                                   const std::string& reason) {
+    return what + " '" + path.string() + "': " + reason + ".";
+}
+
+}  // namespace pemiko

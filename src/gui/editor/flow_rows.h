@@ -1,0 +1,34 @@
+#pragma once
+// The rows of variables, conditionals and loops, and the Variables-menu entries they own.
+
+#include <string>
+#include <vector>
+
+class wxBoxSizer;
+
+namespace pemiko {
+
+class EditFrame;
+
+// Registers the assignment, conditional and loop rows and their edit kinds with the editor.
+void register_flow_rows();
+
+bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_conditional_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+// Rebuilds the loop row's widgets after its behaviour box for `behavior`; a modification (a pick in
+// the behaviour box) releases the old behaviour's variables. A row already in the editor gets the
+// behaviour's default line; a row being rendered shows `line_being_built`.
+void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, bool modification,
+                  const std::string& line_being_built);
+
+// "loop.table." + each non-empty name; a name that already has an item is counted as a duplicate
+// only for a new loop.
+void update_loop_table_vars(EditFrame& editor, const std::vector<std::string>& header, bool new_loop);
+// The "loop.list.var" or "loop.table." entries of a loop line.
+void release_loop_row_variables(EditFrame& editor, const std::string& line);
+
+// An assigned variable renamed from `old_name` to `new_name` (the line already rewritten).
+void rename_assigned_variable(EditFrame& editor, const std::string& old_name, const std::string& new_name);
+
+}  // namespace pemiko

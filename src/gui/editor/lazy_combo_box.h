@@ -1,0 +1,27 @@
+#pragma once
+// A read-only combobox that takes its full list of choices only when the user first reaches it
+// (pointer over it, keyboard focus, or its list opening). Until then it holds just the entry it
+// shows: filling thousands of lists while a long workflow renders is what makes rendering slow.
+
+#include <wx/combobox.h>
+
+#include <string>
+#include <vector>
+
+namespace pemiko {
+
+class LazyComboBox : public wxComboBox {
+public:
+    // `choices` must outlive the box (the command catalogue and key tables of SoftwareInfo do).
+    LazyComboBox(wxWindow* parent, const std::vector<std::string>& choices, const std::string& value,
+                 const wxString& name = wxASCII_STR(wxComboBoxNameStr));
+
+    // Puts every choice into the list, keeping the shown entry. Does nothing the second time.
+    void fill_choices();
+
+private:
+    const std::vector<std::string>& choices_;
+    bool filled_ = false;
+};
+
+}  // namespace pemiko

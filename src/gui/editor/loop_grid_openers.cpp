@@ -1,0 +1,54 @@
+// Opening the list and table grids from a loop row and writing their data back into the line.
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "core/line_language.h"
+#include "core/loop_grid_data.h"
+#include "core/software_info.h"
+#include "gui/editor/edit_frame.h"
+#include "gui/editor/flow_rows.h"
+#include "gui/editor/loop_list_grid.h"
+#include "gui/editor/loop_row.h"
+#include "gui/editor/loop_table_grid.h"
+#include "gui/editor/variables_menu.h"
+#include "gui/widget_helpers.h"
+
+namespace pemiko {
+
+namespace {
+
+void set_count_label(wxBoxSizer* row, const std::string& name, size_t count) {
+    if (auto found = matching_widget_in_edit_row(row, name)) {
+        static_cast<wxStaticText*>(found.widget)->SetLabel(wxString::FromUTF8(iterations_label(count)));
+        row->Layout();
+    }
+}
+
+}  // namespace
+
+void open_loop_list_grid(EditFrame& editor, wxBoxSizer* row) {
+    const long position = editor.position_of(row);
+    if (position < 0) return;
+    std::string& line = editor.lines[static_cast<size_t>(position)];
+    LoopListGrid dialog(&editor, editor.workflow_name, editor.software_info.icon, loop_list_from(line));
+    if (dialog.ShowModal() != wxID_OK) return;
+    const std::vector<std::string> elements = dialog.elements();
+    line = list_loop_line(elements);
+    set_count_label(row, "loop_list_length", elements.size());
+}
+
+void open_loop_table_grid(EditFrame& editor, wxBoxSizer* row) {
+    const long position = editor.position_of(row);
+    if (position < 0) return;
+    const size_t at = static_cast<size_t>(position);
+    const CellRows old_rows = decode_loop_table(editor.lines[at]);
+    release_loop_row_variables(editor, editor.lines[at]);
+    LoopTableGrid dialog(&editor, editor.workflow_name, editor.software_info.icon, old_rows);
+    dialog.ShowModal();
+    const CellRows rows = dialog.table();
+    editor.lines[at] = table_loop_line(rows);
+    set_count_label(row, "loop_table_length", rows.empty() ? 0 : rows.size() - 1);
+    if (!rows.empty()) update_loop_table_vars(editor, rows.front(), false);
+}
+
+}  // namespace pemiko

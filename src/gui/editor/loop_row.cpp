@@ -1,0 +1,180 @@
+// The loop row: behaviour box, the widgets of each behaviour and the Variables-menu entries of list
+// and table loops.
+#include "gui/editor/loop_row.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/wupdlock.h>
+
+#include "core/line_language.h"
+#include "core/line_rewrite.h"
+#include "core/loop_grid_data.h"
+#include "core/text_util.h"
+#include "gui/char_validator.h"
+#include "gui/editor/edit_frame.h"
+#include "gui/editor/flow_rows.h"
+#include "gui/editor/row_builders.h"
+#include "gui/editor/row_edits.h"
+#include "gui/editor/variables_menu.h"
+#include "gui/widget_helpers.h"
+
+namespace pemiko {
+
+namespace {
+
+constexpr const char* kListBehavior = "For each element in list";
+constexpr const char* kTableBehavior = "For each row in table";
+
+// The first behaviour the line names, compared without case; "" when none.
+std::string behavior_of(const EditFrame& editor, const std::string& line) {
+    const std::string lower = to_lower(line);
+    for (const auto& behavior : editor.loop_behaviors)
+        if (contains(lower, to_lower(behavior))) return behavior;
+    return {};
+}
+
+// Destroys every widget after the behaviour box, the delete part included.
+void remove_widgets_after_behavior_box(wxBoxSizer* row) {
+    size_t box_at = row->GetItemCount();
+    for (size_t i = 0; i < row->GetItemCount(); ++i) {
+        wxWindow* window = row->GetItem(i)->GetWindow();
+        if (window && window->GetName() == "loop_behavior") {
+            box_at = i;
+            break;
+        }
+    }
+    while (row->GetItemCount() > box_at + 1) {
+        const size_t last = row->GetItemCount() - 1;
+        if (wxWindow* window = row->GetItem(last)->GetWindow()) {
+            window->Hide();
+            row->Detach(last);
+            window->Destroy();
+        } else {
+            row->Remove(static_cast<int>(last));
+        }
+    }
+}
+
+wxButton* add_row_button(EditFrame& editor, wxBoxSizer* row, const wxString& label, const wxString& status,
+                         std::function<void()> on_click) {
+    auto* button = new wxButton(editor.edit, wxID_ANY, label);
+    config_status_and_tooltip(&editor, button, status, wxEmptyString);
+    button->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
+    // The row may be rebuilt by what the button opens: finish the click first.
+    button->Bind(wxEVT_BUTTON,
+                 [&editor, on_click = std::move(on_click)](wxCommandEvent&) { editor.CallAfter(on_click); });
+    row->Add(button, 0, wxALIGN_CENTER_VERTICAL);
+    return button;
+}
+
+void add_count_label(EditFrame& editor, wxBoxSizer* row, size_t count, const wxString& name) {
+    auto* label = new wxStaticText(editor.edit, wxID_ANY, wxString::FromUTF8(iterations_label(count)),
+                                   wxDefaultPosition, wxDefaultSize, 0, name);
+    change_font(label, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
+                wxColour(100, 100, 100));
+    row->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+}
+
+void add_count_box(EditFrame& editor, wxBoxSizer* row, long long count) {
+    auto* box = new wxTextCtrl(editor.edit, wxID_ANY, std::to_string(count), wxDefaultPosition,
+                               wxSize(editor.coord_width, -1), wxTE_RICH | wxTE_CENTRE,
+                               CharValidator("only_integer", &editor));
+    box->SetMaxLength(4);
+    box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
+    config_status_and_tooltip(&editor, box, "Number of times to loop", wxEmptyString);
+    rewrite_on_text_change(editor, row, box, "loop_multiple_times_number");
+    row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
+}
+
+}  // namespace
+
+bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+    const std::string behavior = behavior_of(editor, line);
+    if (behavior.empty()) return false;
+    wxArrayString choices;
+    for (const auto& entry : editor.loop_behaviors) choices.Add(wxString::FromUTF8(entry));
+    auto* box = new wxComboBox(editor.edit, wxID_ANY, wxString::FromUTF8(behavior), wxDefaultPosition,
+                               wxDefaultSize, choices, wxCB_READONLY, wxDefaultValidator, "loop_behavior");
+    box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
+    config_status_and_tooltip(&editor, box, "Loop behavior", wxEmptyString);
+    box->Bind(wxEVT_COMBOBOX, [&editor, row, box](wxCommandEvent&) {
+        // The widgets after the box, this handler's caller included, are rebuilt: after the event.
+        const std::string picked = box->GetValue().utf8_string();
+        editor.CallAfter([&editor, row, picked] { loop_details(editor, row, picked, true, {}); });
+    });
+    row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    loop_details(editor, row, behavior, false, line);
+    editor.no_right_spacer = true;
+    ++editor.next_indent;
+    return true;
+}
+
+void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, bool modification,
+                  const std::string& line_being_built) {
+    wxWindowUpdateLocker freeze(&editor);
+    editor.no_right_spacer = false;
+    const long position = editor.position_of(row);
+    const bool existing = position >= 0;
+    if (modification && existing)
+        release_loop_row_variables(editor, editor.lines[static_cast<size_t>(position)]);
+    remove_widgets_after_behavior_box(row);
+
+    // A row already in the editor starts over with the behaviour's default data.
+    std::string line = line_being_built;
+    if (existing) {
+        line = loop_line_for_behavior(behavior);
+        editor.lines[static_cast<size_t>(position)] = line;
+    }
+    if (behavior == "Multiple times") {
+        add_count_box(editor, row, existing ? 1 : loop_count_in(line));
+    } else if (behavior == kListBehavior) {
+        add_row_button(editor, row, "List", "Loop list editor",
+                       [&editor, row] { open_loop_list_grid(editor, row); });
+        row->AddSpacer(10);
+        add_count_label(editor, row, list_iteration_count(line), "loop_list_length");
+        add_variable_menu_item(editor, "loop.list.var",
+                               "   Insert loop list variable created by the most recent loop list",
+                               VariablePlace::AfterBuiltIns);
+    } else if (behavior == kTableBehavior) {
+        add_row_button(editor, row, "Table", "Loop table editor",
+                       [&editor, row] { open_loop_table_grid(editor, row); });
+        row->AddSpacer(10);
+        add_count_label(editor, row, table_iteration_count(line), "loop_table_length");
+        update_loop_table_vars(editor, loop_table_data_from(line).columns, true);
+    }
+    row->AddStretchSpacer();
+    add_row_button(editor, row, "Add Commands", "Include commands to be looped",
+                   [&editor, row] { open_add_loop_commands_dialog(editor, row); });
+    row->AddSpacer(10);
+    if (modification) {
+        editor.no_right_spacer = true;
+        editor.create_delete_x_btn(row);
+        row->Layout();
+        editor.lay_out_rows();
+    }
+}
+
+void update_loop_table_vars(EditFrame& editor, const std::vector<std::string>& header, bool new_loop) {
+    for (const auto& name : header) {
+        if (name.empty()) continue;
+        add_variable_menu_item(editor, "loop.table." + name,
+                               "   Insert loop table variable created by the most recent loop table",
+                               VariablePlace::EndPlain, new_loop);
+    }
+}
+
+void release_loop_row_variables(EditFrame& editor, const std::string& line) {
+    const EditorLine read = editor_read(line);
+    if (read.loop_behavior == kListBehavior) {
+        remove_variable_menu_item(editor, "{{~loop.list.var~}}");
+    } else if (read.loop_behavior == kTableBehavior) {
+        for (const auto& column : read.table.columns)
+            if (!column.empty()) remove_variable_menu_item(editor, "{{~loop.table." + column + "~}}");
+    }
+}
+
+}  // namespace pemiko

@@ -1,0 +1,57 @@
+// Writes that only POSIX systems can make fail on purpose, or whose permissions they keep.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/atomic_file.h"
+#include "core/temp_folder.h"
+
+namespace pemiko {
+namespace {
+
+using test_support::file_count;
+using test_support::read_bytes;
+using test_support::TempFolder;
+using test_support::write_bytes;
+
+TEST(AtomicFile, KeepsThePermissionsOfTheReplacedFile) {
+    TempFolder folder;
+    const auto target = folder / "flow.txt";
+    write_bytes(target, "old");
+    std::filesystem::permissions(target,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    write_file_atomically(target, "new");
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A write that runs out of space (here: a file size limit) must leave the old content whole.
+TEST(AtomicFile, FailedWriteKeepsOldContentAndReportsIt) {
+    TempFolder folder;
+    const auto target = folder / "settings.json";
+    write_bytes(target, "old content");
+
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string message;
+    try {
+        write_file_atomically(target, std::string(4096, 'x'));
+    } catch (const FileError& e) {
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previous_handler);
+
+    EXPECT_NE(message.find("Could not save"), std::string::npos) << message;
+    EXPECT_NE(message.find("previous content of the file was kept"), std::string::npos) << message;
+    EXPECT_EQ(read_bytes(target), "old content");
+    EXPECT_EQ(file_count(folder.path()), 1);
+}
+
+}  // namespace
+}  // namespace pemiko

@@ -1,0 +1,115 @@
+#include "core/sheet_import.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace pemiko {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string fixture(const std::string& name) {
+    return std::string(PEMIKO_TEST_FIXTURES_DIR) + "/sheets/" + name;
+}
+
+TEST(SheetImport, FormatByExactExtension) {
+    struct Case {
+        std::string path;
+        SheetFormat format;
+    };
+    for (const Case& c :
+         {Case{"a.xlsx", SheetFormat::Xlsx}, Case{"a.xls", SheetFormat::Xls}, Case{"a.csv", SheetFormat::Csv},
+          Case{"a.XLSX", SheetFormat::Unsupported}, Case{"a.Csv", SheetFormat::Unsupported},
+          Case{"a.ods", SheetFormat::Unsupported}, Case{"xlsx", SheetFormat::Unsupported}}) {
+        EXPECT_EQ(sheet_format_of(c.path), c.format) << c.path;
+    }
+    const SheetImport ignored = import_sheet(fixture("people.csv") + ".txt");
+    EXPECT_FALSE(ignored.supported);
+    EXPECT_TRUE(ignored.error.empty());
+}
+
+TEST(SheetImport, FixturesReadAsAUserSeesThem) {
+    // The same people in three formats; the first sheet only, the first row as data, numbers
+    // without float noise, dates in ISO form, empty cells empty.
+    struct Case {
+        std::string file;
+        Rows rows;
+    };
+    const Rows workbook = {{"Name", "ID", "Country", "Joined"},
+                           {"Tomas Brel", "3", "UK", "2024-03-05"},
+                           {"Lena Voss", "0.1"},
+                           {"Zoë Ärmel 東京", "1234567.25", "US", "1999-12-31"}};
+    Rows csv = workbook;
+    csv[3][0] = "Zoë Ärmel, 東京";
+    for (const Case& c :
+         {Case{"people.xlsx", workbook}, Case{"people.xls", workbook}, Case{"people.csv", csv}}) {
+        const SheetImport imported = import_sheet(fixture(c.file));
+        EXPECT_TRUE(imported.supported);
+        EXPECT_EQ(imported.error, "") << c.file;
+        EXPECT_EQ(imported.rows, c.rows) << c.file;
+    }
+}
+
+TEST(SheetImport, DamagedOrMissingFilesGiveAnErrorAndNoData) {
+    test_support::TempFolder folder;
+    test_support::write_bytes(folder / "broken.xlsx", "PK\x03\x04 this is not really a zip archive");
+    test_support::write_bytes(folder / "broken.xls", std::string(600, '\x7f'));
+    const std::string truncated = test_support::read_bytes(fixture("people.xlsx")).substr(0, 900);
+    test_support::write_bytes(folder / "truncated.xlsx", truncated);
+    const std::string half_xls = test_support::read_bytes(fixture("people.xls")).substr(0, 2000);
+    test_support::write_bytes(folder / "truncated.xls", half_xls);
+    for (const std::string name :
+         {"broken.xlsx", "broken.xls", "truncated.xlsx", "truncated.xls", "missing.csv", "missing.xlsx"}) {
+        const SheetImport imported = import_sheet((folder / name).string());
+        EXPECT_TRUE(imported.rows.empty()) << name;
+        EXPECT_NE(imported.error.find("could not be read"), std::string::npos) << name;
+        EXPECT_NE(imported.error.find(name), std::string::npos) << name;
+    }
+}
+
+TEST(SheetImport, CsvQuotingAndByteOrderMark) {
+    test_support::TempFolder folder;
+    test_support::write_bytes(folder / "q.csv",
+                              "\xEF\xBB\xBFH,\"a \"\"quoted\"\" word\"\n1,\"two\nlines\"\n");
+    const SheetImport imported = import_sheet((folder / "q.csv").string());
+    EXPECT_EQ(imported.rows, (Rows{{"H", "a \"quoted\" word"}, {"1", "two\nlines"}}));
+}
+
+TEST(SheetImport, NumberAndDateTexts) {
+    struct NumberCase {
+        double value;
+        std::string text;
+    };
+    for (const NumberCase& c : {NumberCase{3, "3"}, NumberCase{0.1, "0.1"}, NumberCase{-2.5, "-2.5"},
+                                NumberCase{0.1 + 0.2, "0.30000000000000004"}, NumberCase{1e20, "1e+20"},
+                                NumberCase{123456789012, "123456789012"}, NumberCase{-0.0, "0"}}) {
+        EXPECT_EQ(sheet_number_text(c.value), c.text) << c.value;
+    }
+    const CivilDate origin{1899, 12, 30};
+    EXPECT_EQ(sheet_date_text(45356, origin, true, false), "2024-03-05");
+    EXPECT_EQ(sheet_date_text(45356.604166666664, origin, true, true), "2024-03-05 14:30:00");
+    EXPECT_EQ(sheet_date_text(0.5, origin, false, true), "12:00:00");
+    EXPECT_EQ(sheet_date_text(0, CivilDate{1904, 1, 1}, true, false), "1904-01-01");
+
+    struct FormatCase {
+        size_t id;
+        std::string code;
+        bool date;
+        bool time;
+    };
+    for (const FormatCase& c :
+         {FormatCase{14, "", true, false}, FormatCase{22, "", true, true}, FormatCase{20, "", false, true},
+          FormatCase{0, "", false, false}, FormatCase{164, "yyyy-mm-dd", true, false},
+          FormatCase{165, "hh:mm", false, true}, FormatCase{166, "mm:ss", false, true},
+          FormatCase{167, "mmm", true, false}, FormatCase{168, "[h]:mm", false, true},
+          FormatCase{169, "0.00", false, false}, FormatCase{170, "[Magenta]0.0", false, false},
+          FormatCase{171, "\"days\" 0", false, false}, FormatCase{172, "General", false, false}}) {
+        const DateTimeParts parts = date_time_parts_of_format(c.id, c.code);
+        EXPECT_EQ(parts.date, c.date) << c.code << c.id;
+        EXPECT_EQ(parts.time, c.time) << c.code << c.id;
+    }
+}
+
+}  // namespace
+}  // namespace pemiko
