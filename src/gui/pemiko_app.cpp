@@ -3,6 +3,7 @@
 #include <wx/msgdlg.h>
 
 #include "core/configuration_id.h"
+#include "gui/control_dialogs.h"
 #include "gui/editor/edit_frame.h"
 #include "platform/api/backend.h"
 #include "gui/exception_handler.h"
@@ -18,6 +19,7 @@ bool PemikoApp::OnInit() {
     SingleInstanceWindows::mouse_monitor = nullptr;
     wxInitAllImageHandlers();
     register_edit_frame();
+    register_control_dialogs();
     // The displays and the adapter's address from the platform, so saved headers carry the real ID.
     editor_system_parameters() = [] {
         auto system = make_system_info();

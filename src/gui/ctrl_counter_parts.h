@@ -1,0 +1,90 @@
+#pragma once
+// The pieces the record and execute control windows share: styled texts, the header picture, the
+// options pane, the countdown row, the notification banners, the desktop input their listener
+// and runs use, and the owner the listener asks for the window's name and pause option.
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "core/listener_logic.h"
+#include "core/settings.h"
+#include "platform/api/clock.h"
+#include "platform/api/input_synth.h"
+#include "platform/api/system_info.h"
+
+class wxBoxSizer;
+class wxCollapsiblePane;
+class wxDialog;
+class wxStaticText;
+class wxWindow;
+
+namespace pemiko {
+
+inline const wxColour kDarkRed(170, 20, 20);
+inline const wxColour kDarkGreen(20, 120, 20);
+inline const wxColour kCountdownGrey(150, 150, 150);
+
+wxStaticText* styled_text(wxWindow* parent, const wxString& label, int size,
+                          std::optional<wxColour> colour = std::nullopt,
+                          wxFontStyle style = wxFONTSTYLE_NORMAL);
+
+// The picture, 120 x 120, centred with 20 px above and below.
+void add_counter_picture(wxWindow* parent, wxBoxSizer* column, const std::string& png_path);
+
+// A collapsed pane with a white header.
+wxCollapsiblePane* make_options_pane(wxWindow* parent, const wxString& label);
+
+// The two halves of the countdown, both hidden at first, side by side in `row`.
+struct CountdownRow {
+    wxBoxSizer* row = nullptr;
+    wxStaticText* dark = nullptr;
+    wxStaticText* light = nullptr;
+};
+CountdownRow make_countdown_row(wxWindow* parent, const wxString& initial);
+// Shows both halves with the message's texts, the dark one in black; `verb` replaces "Action".
+void show_countdown(const CountdownRow& countdown, const std::string& message, const std::string& verb);
+
+// Whether the settings ask for desktop banners ("Notifications" is "Banners").
+bool wants_banners(const Settings& settings);
+// Where banners go; tests replace it to see them.
+std::function<void(wxWindow*, const wxString&, const wxString&)>& banner_shower();
+void show_banner_if_wanted(const Settings& settings, wxWindow* parent, const wxString& title,
+                           const wxString& text);
+
+// After a message: lay out and fit; once done, raise the window; centre it on its parent.
+void refit_counter_window(wxDialog* dialog, bool done);
+
+// The real keyboard, pointer and system facts of this desktop, for a listener or a run.
+struct DesktopInput {
+    DesktopInput();
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<SystemInfo> system;
+    std::shared_ptr<InputSynth> synth;  // keeps `clock` alive as long as it lives
+    ListenerServices listener_services(std::function<bool(const std::string&)> post) const;
+};
+
+// The listener's view of a control window. It asks from its own threads, so the window keeps
+// the answers here (written on the GUI thread) instead of letting the listener read widgets.
+class CounterListenerOwner : public ListenerOwner {
+public:
+    explicit CounterListenerOwner(std::string window_name) : name_(std::move(window_name)) {}
+    std::string window_name() const override { return name_; }
+    PauseOption pause_option() const override;
+    std::string pause_threshold_text() const override;
+    void set_pause(PauseOption option, std::string threshold_text);
+
+private:
+    const std::string name_;
+    mutable std::mutex mutex_;
+    PauseOption option_ = PauseOption::NoPauses;
+    std::string threshold_;
+};
+
+}  // namespace pemiko

@@ -1,0 +1,90 @@
+// What the record and execute control windows make of the listener's messages and of the
+// execute option boxes.
+
+#include <gtest/gtest.h>
+
+#include "core/countdown_text.h"
+#include "core/execute_option_text.h"
+
+namespace pemiko {
+namespace {
+
+TEST(CountdownText, EachMessageGivesItsDarkAndGreyHalves) {
+    struct Case {
+        const char* message;
+        const char* verb;
+        const char* dark;
+        std::optional<std::string> light;
+    };
+    const Case cases[] = {
+        {"Action in 3", "Executing", "Executing in 3", " 2 1"},
+        {"Action in 3 2", "Executing", "Executing in 3 2", " 1"},
+        {"Action", "Recording", "Recording", ""},
+        {"Stopping in 3", "Recording", "Stopping in 3", " 2 1"},
+        {"Stopping in 3 2", "Executing", "Stopping in 3 2", " 1"},
+        {"Completed!", "Recording", "Completed!", ""},
+        {"Failsafe triggered", "Executing", "Failsafe triggered", ""},
+        {"Something else", "Executing", "Something else", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const CountdownText text = countdown_text(c.message, c.verb);
+        EXPECT_EQ(text.dark, c.dark) << c.message;
+        EXPECT_EQ(text.light, c.light) << c.message;
+    }
+}
+
+TEST(ExecuteOptionText, SecondsAreAPlainNumberOfZeroOrMore) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"0.5", 0.5},          {" 2 ", 2.0},          {"0", 0.0},
+        {".25", 0.25},         {"10.", 10.0},         {"", std::nullopt},
+        {"   ", std::nullopt}, {"abc", std::nullopt}, {"1.5s", std::nullopt},
+        {"-1", std::nullopt},  {"+1", std::nullopt},  {"1e3", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
+        {"1,5", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(seconds_in_option_text(text), expected) << '"' << text << '"';
+}
+
+TEST(ExecuteOptionText, ClearedBoxesUseTheDefaultsWhateverTheyHold) {
+    const ExecuteOptionsReading reading = read_execute_options({false, "junk", false, "", false, "-3"});
+    ASSERT_TRUE(reading.options);
+    EXPECT_DOUBLE_EQ(reading.options->pause, 0.01);
+    EXPECT_DOUBLE_EQ(reading.options->mouse_duration, 0);
+    EXPECT_DOUBLE_EQ(reading.options->type_interval, 0);
+}
+
+TEST(ExecuteOptionText, TickedBoxesGiveTheirNumbers) {
+    const ExecuteOptionsReading reading = read_execute_options({true, "0.2", true, "1", true, " 0.05"});
+    ASSERT_TRUE(reading.options) << reading.problem;
+    EXPECT_DOUBLE_EQ(reading.options->pause, 0.2);
+    EXPECT_DOUBLE_EQ(reading.options->mouse_duration, 1);
+    EXPECT_DOUBLE_EQ(reading.options->type_interval, 0.05);
+}
+
+TEST(ExecuteOptionText, TheFirstUnusableTickedBoxIsNamedWithWhatToDo) {
+    struct Case {
+        ExecuteOptionTexts texts;
+        ExecuteOptionField field;
+        const char* label;
+    };
+    const Case cases[] = {
+        {{true, "fast", true, "x", true, "1"}, ExecuteOptionField::Pause, "Pause between commands: \"fast\""},
+        {{false, "fast", true, "", true, "1"},
+         ExecuteOptionField::MouseDuration,
+         "Mouse command duration: \"\""},
+        {{true, "1", false, "x", true, "-0.1"},
+         ExecuteOptionField::TypeInterval,
+         "Interval between text character outputs: \"-0.1\""},
+    };
+    for (const Case& c : cases) {
+        const ExecuteOptionsReading reading = read_execute_options(c.texts);
+        EXPECT_FALSE(reading.options) << c.label;
+        EXPECT_EQ(reading.field, c.field) << c.label;
+        EXPECT_EQ(reading.problem.rfind(c.label, 0), 0u) << reading.problem;
+        EXPECT_NE(reading.problem.find("Enter one such as 0.5, or clear its box"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace pemiko

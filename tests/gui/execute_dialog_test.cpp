@@ -1,0 +1,245 @@
+// The execute window under Xvfb: the right-Control gesture starts a real run that types into a
+// text field, the same gesture or the upper-left corner stops it, and nothing stays held.
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/collpane.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include "control_dialog_fixture.h"
+#include "gui/execute_ctrl_counter_dialog.h"
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
+#include "x11_text_field.h"
+
+namespace pemiko::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ExecuteDialogTest : public ControlDialogTest {
+protected:
+    void SetUp() override {
+        ControlDialogTest::SetUp();
+        field = std::make_unique<X11TextField>(1400, 900, 400, 100);
+        field_at = "(1500, 950)";
+    }
+    void TearDown() override {
+        if (dialog) dialog->Close();
+        dialog = nullptr;
+        field.reset();
+        ControlDialogTest::TearDown();
+    }
+
+    ExecuteCtrlCounterDialog& open_dialog(const Lines& lines) {
+        open(lines);
+        dialog = new ExecuteCtrlCounterDialog(*editor, "Execute - Test");
+        dialog->Show();
+        pemiko::test::settle();
+        // Quick runs: the user may set the boxes before the countdown.
+        dialog->options.checkbox_pause->SetValue(true);
+        dialog->options.execute_pause_input->ChangeValue("0.02");
+        dialog->options.checkbox_mouse_dur->SetValue(false);
+        give_keyboard_focus_at(1500, 950);  // showing the window took the keyboard
+        return *dialog;
+    }
+
+    std::string dark() const { return label(dialog->countdown.dark); }
+    std::string field_text() const { return field->text(); }
+
+    bool start_run() {
+        press_right_control();
+        return wait_until([&] { return dark() == "Executing"; });
+    }
+
+    ExecuteCtrlCounterDialog* dialog = nullptr;
+    std::unique_ptr<X11TextField> field;
+    std::string field_at;
+};
+
+TEST_F(ExecuteDialogTest, OpensArmedWithItsDirectionsAndOptions) {
+    ExecuteCtrlCounterDialog& d = open_dialog({"Type:x"});
+    EXPECT_EQ(d.GetTitle(), "Execute - Test");
+    EXPECT_EQ(label(d.start_directions), "Start: Press the right control key 3 times");
+    EXPECT_EQ(label(d.stop_directions), "Stop: Move the mouse to the upper-left screen corner");
+    EXPECT_EQ(d.stop_directions->GetForegroundColour(), kDarkRed);
+    EXPECT_TRUE(d.execute_collpane->IsCollapsed());
+    for (const char* name :
+         {"Execute pause between commands checked", "Execute pause between commands",
+          "Execute mouse command duration checked", "Execute mouse command duration",
+          "Interval between text character outputs checked", "Interval between text character outputs"})
+        EXPECT_TRUE(d.FindWindow(name)) << name;
+    EXPECT_EQ(dark(), "<hidden>");
+    EXPECT_FALSE(d.finish_btn->IsShown());
+    EXPECT_FALSE(d.done);
+    EXPECT_EQ(banners, Lines{"Execution primed|Press right CTRL three times to trigger Test execution"});
+    capture(&d, "execute_dialog_armed");
+    d.execute_collpane->Expand();
+    d.Layout();
+    d.Fit();
+    capture(&d, "execute_dialog_options");
+}
+
+TEST_F(ExecuteDialogTest, TheGestureRunsTheWorkflowIntoATextFieldAndRunsItAgain) {
+    open_dialog({"Left-mouse click at " + field_at, "Type:hello"});
+    dialog->options.checkbox_type_interval->SetValue(true);
+    dialog->options.execute_type_interval_input->ChangeValue("0.01");
+    press_right_control(1);
+    ASSERT_TRUE(wait_until([&] { return dark() == "Executing in 3"; }));
+    EXPECT_EQ(label(dialog->countdown.light), " 2 1");
+    EXPECT_FALSE(dialog->execute_collpane->IsShown());
+    press_right_control(2);
+    ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    wait_until([&] { return field_text() == "hello"; }, 3);  // the typed keys may still be on their way
+    EXPECT_EQ(field_text(), "hello");
+    EXPECT_DOUBLE_EQ(dialog->execution_pause, 0.02);
+    EXPECT_DOUBLE_EQ(dialog->execution_type_intrv, 0.01);
+    EXPECT_DOUBLE_EQ(dialog->execution_mouse_dur, 0);
+    EXPECT_TRUE(dialog->done);
+    EXPECT_TRUE(dialog->finish_btn->IsShown());
+    EXPECT_FALSE(dialog->executing_message->IsShown());
+    EXPECT_EQ(label(dialog->start_directions), "<hidden>");
+    EXPECT_EQ(banners.back(), "Execution completed|Pemiko has completed Test");
+    capture(dialog, "execute_dialog_finished");
+
+    // Armed again: the same gesture runs the workflow once more from its first line.
+    ASSERT_TRUE(start_run());
+    give_keyboard_focus_at(1500, 950);  // a finished window comes to the front with every message
+    ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    wait_until([&] { return field_text() == "hellohello"; }, 3);
+    EXPECT_EQ(field_text(), "hellohello");
+    EXPECT_FALSE(any_key_or_button_held());
+}
+
+// Holds Shift and the left button, then taps End until stopped.
+Lines endless_workflow(const std::string& field_at) {
+    return {"Left-mouse press at " + field_at,
+            "Key shift press",
+            "Loop forever {",
+            "Key end tap",
+            "Wait 0.02",
+            "}"};
+}
+
+TEST_F(ExecuteDialogTest, TheGestureStopsARunAndReleasesWhatItHeld) {
+    open_dialog(endless_workflow(field_at));
+    ASSERT_TRUE(start_run());
+    EXPECT_TRUE(dialog->executing_message->IsShown());
+    EXPECT_EQ(dialog->countdown.dark->GetForegroundColour(), kDarkGreen);
+    ASSERT_TRUE(wait_until([] { return any_key_or_button_held(); }, 3));
+    press_right_control(1);
+    ASSERT_TRUE(wait_until([&] { return dark() == "Stopping in 3"; }));
+    EXPECT_TRUE(dialog->execution_thread && !dialog->execution_thread->finished());
+    press_right_control(2);
+    ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    ASSERT_TRUE(wait_until([&] { return dialog->execution_thread->finished(); }, 3));
+    EXPECT_FALSE(any_key_or_button_held());
+    EXPECT_FALSE(dialog->listener_thread->in_action());
+
+    // A second triple press runs again with a new engine.
+    const ExecutionThread* first = dialog->execution_thread.get();
+    ASSERT_TRUE(start_run());
+    EXPECT_NE(dialog->execution_thread.get(), first);
+    press_right_control();
+    ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+}
+
+TEST_F(ExecuteDialogTest, TheUpperLeftCornerStopsARun) {
+    struct Case {
+        const char* notifications;
+        Lines banners_after_start;
+    };
+    const Case cases[] = {
+        {"Banners",
+         {"Execution primed|Press right CTRL three times to trigger Test execution",
+          "Failsafe triggered|Test execution has been halted"}},
+        {"Windows", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notifications);
+        write_control_settings(c.notifications, "Append");
+        banners.clear();
+        open_dialog(endless_workflow(field_at));
+        ASSERT_TRUE(start_run());
+        ASSERT_TRUE(wait_until([] { return any_key_or_button_held(); }, 3));
+        synth->move_to({0, 0}, 0);
+        ASSERT_TRUE(wait_until([&] { return dark() == "Execution Stopped"; })) << dark();
+        EXPECT_EQ(label(dialog->stop_directions), "Top-Left Corner Failsafe Triggered");
+        EXPECT_EQ(label(dialog->start_directions), "<hidden>");
+        EXPECT_EQ(dialog->countdown.dark->GetForegroundColour(), kDarkRed);
+        EXPECT_EQ(dialog->countdown.dark->GetFont().GetStyle(), wxFONTSTYLE_ITALIC);
+        EXPECT_TRUE(dialog->finish_btn->IsShown());
+        EXPECT_TRUE(dialog->done);
+        ASSERT_TRUE(wait_until([&] { return dialog->execution_thread->finished(); }, 3));
+        EXPECT_FALSE(any_key_or_button_held());
+        EXPECT_EQ(banners, c.banners_after_start);
+        capture(dialog, "execute_dialog_failsafe");
+        leave_corner();
+        dialog->Close();
+        dialog = nullptr;
+        pemiko::test::settle();
+        close_editor();
+    }
+}
+
+TEST_F(ExecuteDialogTest, ATickedBoxWithoutANumberStartsNothingAndSaysWhatToFix) {
+    open_dialog({"Left-mouse click at " + field_at, "Type:ok"});
+    dialog->options.checkbox_mouse_dur->SetValue(true);
+    dialog->options.execute_mouse_dur_input->ChangeValue("quick");
+    press_right_control();
+    ASSERT_TRUE(wait_until([&] { return dark() == "Execution Not Started"; })) << dark();
+    EXPECT_FALSE(dialog->execution_thread);
+    EXPECT_FALSE(dialog->listener_thread->in_action());
+    EXPECT_TRUE(dialog->execute_collpane->IsShown());
+    EXPECT_TRUE(dialog->execute_collpane->IsExpanded());
+    EXPECT_THAT(label(dialog->options_problem), ::testing::StartsWith("Mouse command duration: \"quick\""));
+    EXPECT_TRUE(dialog->finish_btn->IsShown());
+    EXPECT_EQ(field_text(), "");
+    capture(dialog, "execute_dialog_refused");
+
+    // Fixed, the next gesture runs.
+    dialog->options.execute_mouse_dur_input->ChangeValue("0");
+    give_keyboard_focus_at(1500, 950);  // the refusal focused the box to fix
+    ASSERT_TRUE(start_run());
+    EXPECT_EQ(label(dialog->options_problem), "<hidden>");
+    ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    wait_until([&] { return field_text() == "ok"; }, 3);
+    EXPECT_EQ(field_text(), "ok");
+}
+
+TEST_F(ExecuteDialogTest, ClosingWithoutARunOrWithoutAnEngineIsQuiet) {
+    open_dialog({"Type:x"});
+    // A stop message with no engine ever started ends nothing and shows the outcome.
+    ResultEvent completed(dialog->thread_event_id, "Completed!");
+    dialog->read_thread_event_input(completed);
+    EXPECT_EQ(dark(), "Completed!");
+    dialog->Close();
+    dialog = nullptr;
+    pemiko::test::settle();
+    EXPECT_FALSE(wxWindow::FindWindowByName(kExecuteCounterDialogName));
+}
+
+TEST_F(ExecuteDialogTest, ClosingDuringARunStopsItAndReleasesWhatItHeld) {
+    open_dialog(endless_workflow(field_at));
+    ASSERT_TRUE(start_run());
+    ASSERT_TRUE(wait_until([] { return any_key_or_button_held(); }, 3));
+    dialog->Close();
+    dialog = nullptr;
+    EXPECT_TRUE(wait_until([] { return !any_key_or_button_held(); }, 3));
+}
+
+TEST_F(ExecuteDialogTest, TheModalWindowOpensFromTheEditorAndClosesByItsButton) {
+    open({"Type:x"});
+    bool seen = false;
+    wxTheApp->CallAfter([&] {
+        auto* d =
+            dynamic_cast<ExecuteCtrlCounterDialog*>(wxWindow::FindWindowByName(kExecuteCounterDialogName));
+        seen = d && d->IsModal();
+        if (d) d->close_window();
+    });
+    on_execute(*editor);
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace pemiko::testing
