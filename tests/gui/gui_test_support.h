@@ -57,7 +57,7 @@ protected:
         EXPECT_EQ(dialog->GetCaption().ToStdString(wxConvUTF8), title_);
         const std::string message = dialog->GetMessage().ToStdString(wxConvUTF8);
         if (!text_.empty()) {
-            EXPECT_THAT(message, testing::HasSubstr(text_)) << "in \"" << title_ << "\"";
+            EXPECT_THAT(message, ::testing::HasSubstr(text_)) << "in \"" << title_ << "\"";
         }
         if (seen_text_) *seen_text_ = message;
         return answer_;
@@ -174,11 +174,11 @@ inline void use_test_editor() {
 }
 
 // A fresh data folder and workflow folder per test, removed afterwards.
-class ShellTest : public testing::Test {
+class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("pemiko-gui-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         data = root / "data";
         workflows = root / "workflows";
