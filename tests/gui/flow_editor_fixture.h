@@ -16,6 +16,7 @@
 
 #include "grid_test_support.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
 #include "gui/widget_helpers.h"
@@ -99,6 +100,8 @@ protected:
     }
 
     static void pick(wxComboBox* box, const std::string& entry) {
+        // A user reaches the list before picking, which fills a lazily filled box.
+        if (auto* lazy = dynamic_cast<LazyComboBox*>(box)) lazy->fill_choices();
         box->SetStringSelection(wxString::FromUTF8(entry));
         wxCommandEvent event(wxEVT_COMBOBOX, box->GetId());
         event.SetEventObject(box);
