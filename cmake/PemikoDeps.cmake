@@ -33,7 +33,7 @@ else()
   pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi xkbcommon xcb xcb-record)
 endif()
 
-# Spreadsheet readers are optional: the Windows builds here have neither library.
+# Spreadsheet readers are optional: the Windows builds here have neither library (src/CMakeLists.txt).
 if(PKG_CONFIG_FOUND)
 pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
 # The spreadsheet model (with ixion) holds the cells of an imported workbook. Its .pc file names an

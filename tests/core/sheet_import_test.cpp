@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utf8_path.h"
 #include "temp_folder.h"
 
 namespace pemiko {
@@ -29,29 +30,62 @@ TEST(SheetImport, FormatByExactExtension) {
     EXPECT_TRUE(ignored.error.empty());
 }
 
-TEST(SheetImport, FixturesReadAsAUserSeesThem) {
-    // The same people in three formats; the first sheet only, the first row as data, numbers
-    // without float noise, dates in ISO form, empty cells empty.
-    struct Case {
-        std::string file;
-        Rows rows;
-    };
-    const Rows workbook = {{"Name", "ID", "Country", "Joined"},
-                           {"Tomas Brel", "3", "UK", "2024-03-05"},
-                           {"Lena Voss", "0.1"},
-                           {"Zoë Ärmel 東京", "1234567.25", "US", "1999-12-31"}};
-    Rows csv = workbook;
+// The same people in three formats; the first sheet only, the first row as data, numbers
+// without float noise, dates in ISO form, empty cells empty.
+Rows people() {
+    return {{"Name", "ID", "Country", "Joined"},
+            {"Tomas Brel", "3", "UK", "2024-03-05"},
+            {"Lena Voss", "0.1"},
+            {"Zoë Ärmel 東京", "1234567.25", "US", "1999-12-31"}};
+}
+
+constexpr const char* no_workbook_readers = "this build has no .xlsx and .xls readers";
+
+TEST(SheetImport, CsvFixtureReadsAsAUserSeesIt) {
+    Rows csv = people();
     csv[3][0] = "Zoë Ärmel, 東京";
-    for (const Case& c :
-         {Case{"people.xlsx", workbook}, Case{"people.xls", workbook}, Case{"people.csv", csv}}) {
-        const SheetImport imported = import_sheet(fixture(c.file));
+    const SheetImport imported = import_sheet(fixture("people.csv"));
+    EXPECT_TRUE(imported.supported);
+    EXPECT_EQ(imported.error, "");
+    EXPECT_EQ(imported.rows, csv);
+}
+
+TEST(SheetImport, WorkbookFixturesReadAsAUserSeesThem) {
+    if (!spreadsheet_reading_available()) GTEST_SKIP() << no_workbook_readers;
+    for (const std::string file : {"people.xlsx", "people.xls"}) {
+        const SheetImport imported = import_sheet(fixture(file));
         EXPECT_TRUE(imported.supported);
-        EXPECT_EQ(imported.error, "") << c.file;
-        EXPECT_EQ(imported.rows, c.rows) << c.file;
+        EXPECT_EQ(imported.error, "") << file;
+        EXPECT_EQ(imported.rows, people()) << file;
     }
 }
 
-TEST(SheetImport, DamagedOrMissingFilesGiveAnErrorAndNoData) {
+TEST(SheetImport, WorkbooksWithoutReadersAskForACsvCopy) {
+    if (spreadsheet_reading_available()) GTEST_SKIP() << "this build reads .xlsx and .xls files";
+    for (const std::string file : {"people.xlsx", "people.xls"}) {
+        const SheetImport imported = import_sheet(fixture(file));
+        EXPECT_TRUE(imported.supported) << file;
+        EXPECT_TRUE(imported.rows.empty()) << file;
+        EXPECT_NE(imported.error.find("not available in this build"), std::string::npos) << imported.error;
+        EXPECT_NE(imported.error.find("\"" + file + "\""), std::string::npos) << imported.error;
+        EXPECT_NE(imported.error.find("save a copy as CSV (.csv)"), std::string::npos) << imported.error;
+    }
+}
+
+void expect_unreadable(const std::filesystem::path& folder, const std::string& name) {
+    const SheetImport imported = import_sheet((folder / name).string());
+    EXPECT_TRUE(imported.rows.empty()) << name;
+    EXPECT_NE(imported.error.find("could not be read"), std::string::npos) << name;
+    EXPECT_NE(imported.error.find(name), std::string::npos) << name;
+}
+
+TEST(SheetImport, MissingCsvGivesAnErrorAndNoData) {
+    test_support::TempFolder folder;
+    expect_unreadable(folder.path(), "missing.csv");
+}
+
+TEST(SheetImport, DamagedOrMissingWorkbooksGiveAnErrorAndNoData) {
+    if (!spreadsheet_reading_available()) GTEST_SKIP() << no_workbook_readers;
     test_support::TempFolder folder;
     test_support::write_bytes(folder / "broken.xlsx", "PK\x03\x04 this is not really a zip archive");
     test_support::write_bytes(folder / "broken.xls", std::string(600, '\x7f'));
@@ -60,20 +94,33 @@ TEST(SheetImport, DamagedOrMissingFilesGiveAnErrorAndNoData) {
     const std::string half_xls = test_support::read_bytes(fixture("people.xls")).substr(0, 2000);
     test_support::write_bytes(folder / "truncated.xls", half_xls);
     for (const std::string name :
-         {"broken.xlsx", "broken.xls", "truncated.xlsx", "truncated.xls", "missing.csv", "missing.xlsx"}) {
-        const SheetImport imported = import_sheet((folder / name).string());
-        EXPECT_TRUE(imported.rows.empty()) << name;
-        EXPECT_NE(imported.error.find("could not be read"), std::string::npos) << name;
-        EXPECT_NE(imported.error.find(name), std::string::npos) << name;
+         {"broken.xlsx", "broken.xls", "truncated.xlsx", "truncated.xls", "missing.xlsx"})
+        expect_unreadable(folder.path(), name);
+}
+
+TEST(SheetImport, CsvQuotingByteOrderMarkAndLineEnds) {
+    // Any line end, also inside a quoted cell, reads as LF.
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        test_support::TempFolder folder;
+        test_support::write_bytes(folder / "q.csv", "\xEF\xBB\xBFH,\"a \"\"quoted\"\" word\"" + end +
+                                                        "1,\"two" + end + "lines\"" + end + ",,3" + end);
+        const SheetImport imported = import_sheet((folder / "q.csv").string());
+        EXPECT_EQ(imported.error, "");
+        EXPECT_EQ(imported.rows, (Rows{{"H", "a \"quoted\" word"}, {"1", "two\nlines"}, {"", "", "3"}}))
+            << testing::PrintToString(end);
     }
 }
 
-TEST(SheetImport, CsvQuotingAndByteOrderMark) {
+TEST(SheetImport, CsvWithAUnicodeFileName) {
+    // On Windows the name is not in the ANSI code page; the path is taken as UTF-8.
     test_support::TempFolder folder;
-    test_support::write_bytes(folder / "q.csv",
-                              "\xEF\xBB\xBFH,\"a \"\"quoted\"\" word\"\n1,\"two\nlines\"\n");
-    const SheetImport imported = import_sheet((folder / "q.csv").string());
-    EXPECT_EQ(imported.rows, (Rows{{"H", "a \"quoted\" word"}, {"1", "two\nlines"}}));
+    const std::string name = "Zoë 東京 🙂.csv";
+    test_support::write_bytes(folder / path_from_utf8(name), "a,b\n");
+    const SheetImport imported = import_sheet(utf8_from_path(folder / path_from_utf8(name)));
+    EXPECT_EQ(imported.error, "");
+    EXPECT_EQ(imported.rows, (Rows{{"a", "b"}}));
+    const SheetImport missing = import_sheet(utf8_from_path(folder / path_from_utf8("Ärmel.csv")));
+    EXPECT_NE(missing.error.find("\"Ärmel.csv\""), std::string::npos) << missing.error;
 }
 
 TEST(SheetImport, NumberAndDateTexts) {
