@@ -115,11 +115,11 @@ TEST(SheetImport, CsvWithAUnicodeFileName) {
     // On Windows the name is not in the ANSI code page; the path is taken as UTF-8.
     test_support::TempFolder folder;
     const std::string name = "Zoë 東京 🙂.csv";
-    test_support::write_bytes(folder / path_from_utf8(name), "a,b\n");
-    const SheetImport imported = import_sheet(utf8_from_path(folder / path_from_utf8(name)));
+    test_support::write_bytes(folder.path() / path_from_utf8(name), "a,b\n");
+    const SheetImport imported = import_sheet(utf8_from_path(folder.path() / path_from_utf8(name)));
     EXPECT_EQ(imported.error, "");
     EXPECT_EQ(imported.rows, (Rows{{"a", "b"}}));
-    const SheetImport missing = import_sheet(utf8_from_path(folder / path_from_utf8("Ärmel.csv")));
+    const SheetImport missing = import_sheet(utf8_from_path(folder.path() / path_from_utf8("Ärmel.csv")));
     EXPECT_NE(missing.error.find("\"Ärmel.csv\""), std::string::npos) << missing.error;
 }
 
