@@ -5,6 +5,8 @@
 #include <wx/app.h>
 #include <wx/timer.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -53,7 +55,9 @@ public:
         selection->workflow_path_name = (root / "workflows" / "Weekly report.txt").string();
         std::vector<std::string> lines{std::string(kHeaderPrefix) +
                                        std::to_string(editor_system_parameters()().configuration_id)};
-        lines.insert(lines.end(), kOneOfEach.begin(), kOneOfEach.end());
+        // "editor_showcase 40" shows the sample 40 times over: a long workflow.
+        const long copies = argc > 1 ? std::max(1L, std::atol(wxString(argv[1]).c_str())) : 1;
+        for (long copy = 0; copy < copies; ++copy) lines.insert(lines.end(), kOneOfEach.begin(), kOneOfEach.end());
         selection->Hide();
         auto* editor = new EditFrame(*selection, lines);
         editor->SetSize(1100, 720);

@@ -1,5 +1,5 @@
-// How long the editor takes to show a workflow, and that editing or moving one row costs the same
-// whatever the length of the workflow (the other rows are not rebuilt). Run under xvfb-run.
+// How long the editor takes to show a workflow, what building the rest costs as the user scrolls,
+// and that editing or moving one row rebuilds no other row. Run under xvfb-run.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -85,6 +86,27 @@ void BM_RenderWorkflow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Rows out of view are built when scrolled to: the cost of paging through the whole workflow, which
+// builds every row once.
+void BM_ScrollThroughWorkflow(benchmark::State& state) {
+    const auto lines = workflow(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* editor = new EditFrame(*selection_window(), lines);
+        flush();
+        state.ResumeTiming();
+        const int page = editor->edit->GetClientSize().y;
+        for (int y = 0; y < editor->edit->GetVirtualSize().y; y += page) {
+            editor->edit->Scroll(0, y / 10);
+            flush();
+        }
+        state.PauseTiming();
+        close(editor);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScrollThroughWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_MoveOneRow(benchmark::State& state) {
     auto* editor = new EditFrame(*selection_window(), workflow(static_cast<size_t>(state.range(0))));

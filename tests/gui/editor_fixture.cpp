@@ -73,26 +73,32 @@ void EditorTest::close_editor() {
     flush_events();
 }
 
+wxBoxSizer* EditorTest::row(size_t position) const {
+    // A row of a long workflow waiting out of view is built, as scrolling to it would.
+    editor->realise_row(static_cast<long>(position));
+    return editor->edit_row_widget_sizers.at(position);
+}
+
 std::vector<wxWindow*> EditorTest::widgets(size_t position) const {
     std::vector<wxWindow*> found;
-    for (wxSizerItem* item : editor->edit_row_widget_sizers.at(position)->GetChildren()) {
+    for (wxSizerItem* item : row(position)->GetChildren()) {
         if (wxWindow* window = item->GetWindow()) found.push_back(window);
     }
     return found;
 }
 
 wxComboBox* EditorTest::command_box(size_t position) const {
-    auto found = matching_widget_in_edit_row(editor->edit_row_widget_sizers.at(position), "command");
+    auto found = matching_widget_in_edit_row(row(position), "command");
     return found ? static_cast<wxComboBox*>(found.widget) : nullptr;
 }
 
 std::string EditorTest::error_text(size_t position) const {
-    auto found = matching_widget_in_edit_row(editor->edit_row_widget_sizers.at(position), "error_display");
+    auto found = matching_widget_in_edit_row(row(position), "error_display");
     return found ? static_cast<wxStaticText*>(found.widget)->GetLabel().ToStdString(wxConvUTF8) : "<none>";
 }
 
 bool EditorTest::move_button_shown(size_t position, const std::string& name) const {
-    for (wxSizerItem* item : editor->edit_row_widget_sizers.at(position)->GetChildren()) {
+    for (wxSizerItem* item : row(position)->GetChildren()) {
         if (!item->GetSizer()) continue;
         for (wxSizerItem* inner : item->GetSizer()->GetChildren()) {
             if (inner->GetWindow() && inner->GetWindow()->GetName() == name)
@@ -103,7 +109,7 @@ bool EditorTest::move_button_shown(size_t position, const std::string& name) con
 }
 
 int EditorTest::indent_width(size_t position) const {
-    auto found = matching_widget_in_edit_row(editor->edit_row_widget_sizers.at(position), "indent_text");
+    auto found = matching_widget_in_edit_row(row(position), "indent_text");
     return found ? static_cast<int>(static_cast<wxStaticText*>(found.widget)->GetLabel().size()) : -1;
 }
 

@@ -43,6 +43,8 @@ protected:
     EditFrame& open(const std::vector<std::string>& lines, int number_of_hotkeys = 3);
     void close_editor();
 
+    // The widget sizer of row `position`, built if it was waiting out of view.
+    wxBoxSizer* row(size_t position) const;
     // The windows of row `position`, in the order the row shows them (the move column left out).
     std::vector<wxWindow*> widgets(size_t position) const;
     template <typename T>

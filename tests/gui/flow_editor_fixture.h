@@ -68,7 +68,11 @@ protected:
         return editor;
     }
 
-    wxBoxSizer* row(size_t position) const { return editor->edit_row_widget_sizers.at(position); }
+    // Built first if it waits out of view, as scrolling to it would.
+    wxBoxSizer* row(size_t position) const {
+        editor->realise_row(static_cast<long>(position));
+        return editor->edit_row_widget_sizers.at(position);
+    }
 
     template <typename T>
     T* widget(size_t position, const std::string& name) const {

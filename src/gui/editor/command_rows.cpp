@@ -8,6 +8,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "core/editor_blocks.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
 #include "gui/editor/edit_frame.h"
@@ -97,27 +98,36 @@ bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const
     return false;
 }
 
-void EditFrame::create_command_sizer(long position, const std::string& line, int depth) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* indent = new wxStaticText(edit, wxID_ANY, indent_label(depth), wxDefaultPosition, wxDefaultSize, 0,
-                                    "indent_text");
-    change_font(indent, 1);
-    row->Add(indent, 0, wxALIGN_CENTER_VERTICAL);
+namespace {
 
+// Stands in for the widgets of a row that waits to be built; the row's sizer holds only this spacer.
+class WaitingRowMark : public wxObject {};
+
+// Rows whose building touches more than their own widgets (the Variables menu, block depths) are
+// always built at once.
+bool may_wait(EditorKind kind) {
+    return kind != EditorKind::Closing && kind != EditorKind::Assign && kind != EditorKind::Conditional &&
+           kind != EditorKind::Loop;
+}
+
+}  // namespace
+
+bool row_is_waiting(wxSizer* row) {
+    return row && row->GetItemCount() == 1 &&
+           dynamic_cast<WaitingRowMark*>(row->GetItem(static_cast<size_t>(0))->GetUserData()) != nullptr;
+}
+
+void EditFrame::create_command_sizer(long position, const std::string& line, int depth, bool may_defer) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
     const EditorKind kind = editor_kind_of(line);
     const bool closing = kind == EditorKind::Closing;
-    no_right_spacer = false;
     // The running depth after this row; builders of block headers need not raise it themselves.
     next_indent = depth + (is_block_header(line) ? 1 : 0) - (closing ? 1 : 0);
-    if (!closing) {
-        row->Add(make_move_column(*this, row), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-        if (kind == EditorKind::Empty) {
-            row->Add(0, 30);
-        } else {
-            add_command_combobox(row, std::string(editor_kind_name(kind)));
-            fill_row_of_kind(*this, row, kind, line);
-        }
-        create_delete_x_btn(row);
+    const bool waits = may_defer && may_wait(kind);
+    if (waits) {
+        row->Add(1, waiting_row_height_, 0, 0, 0, new WaitingRowMark);
+    } else {
+        build_row_widgets(row, line, depth);
     }
 
     indents.insert(indents.begin() + position, depth);
@@ -127,10 +137,49 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
         container->Add(row, 0, wxEXPAND);
     } else {
         container->Add(row, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-        container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
+        if (waits) {
+            container->Add(0, wxStaticLine::GetDefaultSize());
+        } else {
+            container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
+        }
     }
     edit_row_container_sizers.insert(edit_row_container_sizers.begin() + position, container);
     edit->GetSizer()->Insert(static_cast<size_t>(position), container, 0, wxEXPAND);
+}
+
+void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& line, int depth) {
+    auto* indent = new wxStaticText(edit, wxID_ANY, indent_label(depth), wxDefaultPosition, wxDefaultSize, 0,
+                                    "indent_text");
+    change_font(indent, 1);
+    row->Add(indent, 0, wxALIGN_CENTER_VERTICAL);
+
+    const EditorKind kind = editor_kind_of(line);
+    if (kind == EditorKind::Closing) return;
+    no_right_spacer = false;
+    row->Add(make_move_column(*this, row), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    if (kind == EditorKind::Empty) {
+        row->Add(0, 30);
+    } else {
+        add_command_combobox(row, std::string(editor_kind_name(kind)));
+        fill_row_of_kind(*this, row, kind, line);
+    }
+    create_delete_x_btn(row);
+}
+
+bool EditFrame::realise_row(long position) {
+    if (position < 0 || static_cast<size_t>(position) >= edit_row_widget_sizers.size()) return false;
+    const auto at = static_cast<size_t>(position);
+    wxBoxSizer* row = edit_row_widget_sizers[at];
+    if (!row_is_waiting(row)) return false;
+    row->Clear(true);
+    build_row_widgets(row, lines[at], indents[at]);
+    wxBoxSizer* container = edit_row_container_sizers[at];
+    container->Remove(1);
+    container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
+    const MoveButtons buttons = move_button_visibility(lines, indents)[at];
+    show_move_button(container, "up", buttons.up);
+    show_move_button(container, "down", buttons.down);
+    return true;
 }
 
 wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {

@@ -10,6 +10,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
 #include <wx/wupdlock.h>
 
 #include <algorithm>
@@ -97,6 +98,12 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
         }
     });
     if (show) Show();
+    // Scrolling, resizing and edits all end in an idle moment: then the rows that came into view
+    // are built.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (edit) realise_rows_in_view();
+        event.Skip();
+    });
 
     lines_when_launched = lines;
     if (!render_lines()) return;
@@ -234,9 +241,14 @@ bool EditFrame::render_lines() {
     Freeze();
     // Rows made inside a hidden panel are realised together when it shows, not one by one.
     edit->Hide();
+    const bool long_workflow = lines.size() > rows_built_at_once;
+    wxStopWatch since_update;
     for (size_t n = 0; n < lines.size(); ++n) {
-        create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
-        if (!loading) continue;
+        create_command_sizer(static_cast<long>(n), lines[n], depths[n], long_workflow);
+        // Each update redraws the dialog: a few per second show the progress and still let the
+        // user cancel at once.
+        if (!loading || (n + 1 < lines.size() && since_update.Time() < 40)) continue;
+        since_update.Start();
         const int value = static_cast<int>(0.99 * static_cast<double>(n + 1));
         const std::string message =
             "Loading line " + std::to_string(n + 1) + " of " + std::to_string(lines.size()) + ".";
@@ -254,7 +266,7 @@ bool EditFrame::render_lines() {
     loading.reset();
     edit->Show();
     refresh_move_buttons();
-    lay_out_rows();
+    realise_rows_in_view();
     Thaw();
     return true;
 }
@@ -262,7 +274,7 @@ bool EditFrame::render_lines() {
 void EditFrame::render_remaining(size_t from) {
     const std::vector<int> depths = block_depths(lines);
     for (size_t n = from; n < lines.size(); ++n)
-        create_command_sizer(static_cast<long>(n), lines[n], depths[n]);
+        create_command_sizer(static_cast<long>(n), lines[n], depths[n], lines.size() > rows_built_at_once);
 }
 
 void EditFrame::set_indent(long position) {
@@ -294,6 +306,7 @@ void EditFrame::add_command() {
 void EditFrame::refresh_move_buttons() {
     const auto visible = move_button_visibility(lines, indents);
     for (size_t i = 0; i < visible.size() && i < edit_row_container_sizers.size(); ++i) {
+        if (row_is_waiting(edit_row_widget_sizers[i])) continue;  // it gets its buttons when built
         show_move_button(edit_row_container_sizers[i], "up", visible[i].up);
         show_move_button(edit_row_container_sizers[i], "down", visible[i].down);
     }
@@ -327,6 +340,36 @@ long EditFrame::position_of(const wxSizer* row) const {
 void EditFrame::lay_out_rows() {
     edit->Layout();
     edit->FitInside();
+}
+
+void EditFrame::realise_rows_in_view() {
+    if (edit_row_container_sizers.empty()) return;
+    // Rows half a page above and below the visible part are built too, so that scrolling a little
+    // or tabbing on finds them ready.
+    for (int pass = 0; pass < 4; ++pass) {
+        int unit_x = 0;
+        int unit_y = 0;
+        edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
+        const int view_top = edit->GetViewStart().y * unit_y;
+        const int view_height = edit->GetClientSize().y;
+        const int low = view_top - view_height / 2;
+        const int high = view_top + view_height + view_height / 2;
+        // Sizer places are relative to the panel's scrolled origin, which the first row marks.
+        const int origin = edit_row_container_sizers.front()->GetPosition().y;
+        auto bottom_of = [origin](const wxBoxSizer* container) {
+            return container->GetPosition().y - origin + container->GetSize().y;
+        };
+        auto first = std::partition_point(edit_row_container_sizers.begin(), edit_row_container_sizers.end(),
+                                          [&](const wxBoxSizer* c) { return bottom_of(c) < low; });
+        bool built = false;
+        for (auto it = first; it != edit_row_container_sizers.end(); ++it) {
+            if ((*it)->GetPosition().y - origin > high) break;
+            built |= realise_row(static_cast<long>(it - edit_row_container_sizers.begin()));
+        }
+        if (!built) return;
+        // Built rows may be taller than their stand-ins: look again with the new places.
+        lay_out_rows();
+    }
 }
 
 void EditFrame::scroll_into_view(wxWindow* widget) {

@@ -101,8 +101,17 @@ public:
     // the editor was left.
     bool render_lines();
     // Builds the row of `line` at `position` with `depth` and inserts it into the panel and the row
-    // lists (`lines` is the caller's).
-    void create_command_sizer(long position, const std::string& line, int depth);
+    // lists (`lines` is the caller's). With `may_defer`, a single-command row only takes its place
+    // and gets its widgets when it comes into view (see realise_row).
+    void create_command_sizer(long position, const std::string& line, int depth, bool may_defer = false);
+    // Long workflows build their rows when they come into view: each row is several toolkit windows,
+    // and building a thousand rows nobody looks at would hold the editor up for seconds. A waiting
+    // row is in every row list with its line and depth, only its widgets are missing.
+    static constexpr size_t rows_built_at_once = 40;
+    // Builds the widgets of a waiting row from its line and depth; false when it had them already.
+    bool realise_row(long position);
+    // Builds the waiting rows in and around the panel's visible part, as last laid out.
+    void realise_rows_in_view();
     wxComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
     void create_delete_x_btn(wxBoxSizer* row);
     void add_command();
@@ -121,11 +130,16 @@ public:
 
 private:
     void build_layout();
+    void build_row_widgets(wxBoxSizer* row, const std::string& line, int depth);
     wxBoxSizer* build_action_column();
     void render_remaining(size_t from);
 
     wxBoxSizer* panel_container_ = nullptr;
     wxSizer* layout_grid_ = nullptr;
+    int waiting_row_height_ = 30;  // close to a built row's, so that the scroll bar hardly moves
 };
+
+// True for a row that waits to be built (EditFrame::realise_row).
+bool row_is_waiting(wxSizer* row);
 
 }  // namespace pemiko

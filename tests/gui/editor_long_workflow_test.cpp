@@ -1,0 +1,101 @@
+// Long workflows build the rows out of view when they come into view. A waiting row is in every
+// row list with its line and depth, and once built it must look as if it had been built at once,
+// whatever was deleted or moved around it in the meantime.
+
+#include <gtest/gtest.h>
+#include <wx/scrolwin.h>
+#include <wx/textctrl.h>
+
+#include "core/text_util.h"
+#include "editor_fixture.h"
+#include "gui/editor/row_moves.h"
+
+namespace pemiko::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class LongWorkflow : public EditorTest {
+protected:
+    // "Wait 1", "Wait 2", ...: a built row's wait box tells which line it was built from.
+    static Lines numbered_waits(size_t count) {
+        Lines lines;
+        for (size_t k = 1; k <= count; ++k) lines.push_back("Wait " + std::to_string(k));
+        return lines;
+    }
+
+    bool waiting(size_t position) const { return row_is_waiting(editor->edit_row_widget_sizers.at(position)); }
+
+    void scroll_to_end() {
+        editor->edit->Scroll(0, editor->edit->GetVirtualSize().y);
+        flush_events();
+    }
+
+    // Every row, built now, shows its own line's wait and its own depth.
+    void expect_rows_match_lines() {
+        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines.size());
+        for (size_t k = 0; k < editor->lines.size(); ++k) {
+            const std::string& line = editor->lines[k];
+            if (line.rfind("Wait ", 0) != 0) continue;
+            const auto boxes = widgets_of_type<wxTextCtrl>(k);
+            ASSERT_FALSE(boxes.empty()) << k;
+            EXPECT_EQ(boxes.front()->GetValue().ToStdString(), line.substr(5)) << k;
+            EXPECT_EQ(indent_width(k), 20 * editor->indents[k]) << k;
+        }
+    }
+};
+
+TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
+    Lines lines = numbered_waits(200);
+    lines[150] = "Assign {{~Name~}}=x";
+    open(lines);
+
+    ASSERT_EQ(editor->lines.size(), 200u);
+    EXPECT_EQ(editor->edit_row_widget_sizers.size(), 200u);
+    EXPECT_EQ(editor->edit_row_container_sizers.size(), 200u);
+    EXPECT_FALSE(waiting(0)) << "the first rows are in view";
+    EXPECT_TRUE(waiting(100));
+    EXPECT_TRUE(waiting(199));
+    EXPECT_FALSE(waiting(150)) << "an assignment fills the Variables menu, so it is built at once";
+    EXPECT_TRUE(editor->variables_menu_items.count("Name"));
+
+    scroll_to_end();
+    EXPECT_FALSE(waiting(199)) << "scrolling to the end builds the last rows";
+    EXPECT_FALSE(waiting(190));
+    EXPECT_TRUE(waiting(100)) << "rows scrolled past are not built";
+    EXPECT_EQ(widgets_of_type<wxTextCtrl>(199).front()->GetValue(), "200");
+    EXPECT_TRUE(move_button_shown(199, "move_up"));
+    EXPECT_FALSE(move_button_shown(199, "move_down")) << "the last row cannot go down";
+}
+
+TEST_F(LongWorkflow, WaitingRowsFollowDeletesAndMovesAroundThem) {
+    Lines lines{"Loop forever {"};
+    const Lines waits = numbered_waits(60);
+    lines.insert(lines.end(), waits.begin(), waits.end());
+    lines.push_back("}");
+    open(lines);
+    ASSERT_TRUE(waiting(55));
+    EXPECT_EQ(indent_width(30), 20) << "inside the loop";
+
+    // The loop goes, its body moves out one level, rows still waiting included.
+    delete_command(*editor, 0L);
+    ASSERT_EQ(editor->lines.size(), 60u);
+    ASSERT_TRUE(waiting(54));
+    // A waiting row moved by the book-keeping of its neighbours, then one moved itself.
+    move_command_down(*editor, editor->edit_row_widget_sizers[40]);
+    move_command_up(*editor, editor->edit_row_widget_sizers[50]);
+    delete_command(*editor, 45L);
+    EXPECT_EQ(editor->lines[40], "Wait 42");
+    EXPECT_EQ(editor->lines[41], "Wait 41");
+    EXPECT_EQ(editor->lines[48], "Wait 51");
+    EXPECT_EQ(editor->lines[49], "Wait 50");
+    expect_rows_match_lines();
+}
+
+TEST_F(LongWorkflow, ShortWorkflowsAreBuiltWhole) {
+    open(numbered_waits(EditFrame::rows_built_at_once));
+    for (size_t k = 0; k < editor->lines.size(); ++k) EXPECT_FALSE(waiting(k)) << k;
+}
+
+}  // namespace
+}  // namespace pemiko::testing
