@@ -11,6 +11,7 @@
 #include "core/editor_blocks.h"
 #include "core/line_rewrite.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/flow_rows.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_moves.h"
 #include "gui/editor/variables_menu.h"
@@ -48,17 +49,6 @@ void show_error(wxStaticText* label, const std::string& text, const wxColour& co
     label->SetForegroundColour(colour);
     label->SetLabel(wxString::FromUTF8(text));
     if (wxSizer* sizer = label->GetContainingSizer()) sizer->Layout();
-}
-
-void release_loop_variables(EditFrame& editor, const std::string& line) {
-    const EditorLine read = editor_read(line);
-    if (read.loop_behavior == "For each element in list") {
-        remove_variable_menu_item(editor, "{{~loop.list.var~}}");
-    } else if (read.loop_behavior == "For each row in table") {
-        for (const auto& column : read.table.columns) {
-            if (!column.empty()) remove_variable_menu_item(editor, "{{~loop.table." + column + "~}}");
-        }
-    }
 }
 
 void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const std::string& value, Axis axis,
@@ -150,7 +140,7 @@ void command_combobox_change(EditFrame& editor, wxBoxSizer* row, const std::stri
 
     wxWindowUpdateLocker freeze(&editor);
     const EditorKind old_kind = kind_before_change(old_line);
-    if (old_kind == EditorKind::Loop) release_loop_variables(editor, old_line);
+    if (old_kind == EditorKind::Loop) release_loop_row_variables(editor, old_line);
 
     remove_widgets_after_combobox(row);
     editor.no_right_spacer = false;

@@ -8,6 +8,7 @@
 #include "core/editor_blocks.h"
 #include "core/line_language.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/flow_rows.h"
 #include "gui/editor/variables_menu.h"
 
 namespace pemiko {
@@ -15,15 +16,10 @@ namespace pemiko {
 namespace {
 
 void release_variables_of(EditFrame& editor, const std::string& line) {
-    const EditorLine read = editor_read(line);
-    if (read.kind == EditorKind::Assign) {
+    if (editor_read(line).kind == EditorKind::Assign) {
         remove_variable_menu_item(editor, line);
-    } else if (read.loop_behavior == "For each element in list") {
-        remove_variable_menu_item(editor, "{{~loop.list.var~}}");
-    } else if (read.loop_behavior == "For each row in table") {
-        for (const auto& column : read.table.columns) {
-            if (!column.empty()) remove_variable_menu_item(editor, "{{~loop.table." + column + "~}}");
-        }
+    } else {
+        release_loop_row_variables(editor, line);
     }
 }
 
