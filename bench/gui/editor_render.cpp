@@ -2,7 +2,6 @@
 // and that editing or moving one row rebuilds no other row. Run under xvfb-run.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
@@ -11,18 +10,12 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "core/settings.h"
-#include "core/workflow_file.h"
 #include "gui/editor/edit_frame.h"
+#include "scratch_editor.h"
 #include "gui/editor/row_moves.h"
-#include "gui/selection_frame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace pemiko;
 
 const std::vector<std::string> kMixedLines = {"Left-mouse click at (284, 531)",
@@ -37,10 +30,9 @@ const std::vector<std::string> kMixedLines = {"Left-mouse click at (284, 531)",
                                               "Triple-click at (7, 8)"};
 
 std::vector<std::string> workflow(size_t count) {
-    std::vector<std::string> lines{std::string(kHeaderPrefix) +
-                                   std::to_string(editor_system_parameters()().configuration_id)};
+    std::vector<std::string> lines;
     for (size_t i = 0; i < count; ++i) lines.push_back(kMixedLines[i % kMixedLines.size()]);
-    return lines;
+    return scratch::workflow_file(lines);
 }
 
 void flush() {
@@ -49,23 +41,7 @@ void flush() {
 }
 
 SelectionFrame* selection_window() {
-    static SelectionFrame* selection = [] {
-        const fs::path root = fs::temp_directory_path() / ("pemiko_editor_bench_" + std::to_string(getpid()));
-        fs::create_directories(root / "data");
-        fs::create_directories(root / "workflows");
-        for (const auto& entry : fs::directory_iterator(PEMIKO_SOURCE_DATA_DIR))
-            fs::copy_file(entry.path(), root / "data" / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
-        Settings settings = factory_settings();
-        settings.set(setting_keys::kWorkflowFolder, (root / "workflows").string());
-        std::ofstream(root / "data" / "settings.json") << settings_file_text(settings);
-        ShellServices services;
-        services.data_directory = (root / "data").string() + "/";
-        auto* frame = new SelectionFrame(services);
-        frame->workflow_name = "Bench";
-        frame->workflow_path_name = (root / "workflows" / "Bench.txt").string();
-        return frame;
-    }();
+    static SelectionFrame* selection = scratch::selection_window("pemiko_editor_bench", "Bench");
     return selection;
 }
 
