@@ -66,6 +66,16 @@ TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(199).front()->GetValue(), "200");
     EXPECT_TRUE(move_button_shown(199, "move_up"));
     EXPECT_FALSE(move_button_shown(199, "move_down")) << "the last row cannot go down";
+
+    // Tabbing goes down the rows, whatever order they were built in (the assignment first of all).
+    wxComboBox* row_101 = command_box(101);  // built before the row above it
+    wxComboBox* row_100 = command_box(100);
+    const wxWindowList& order = editor->edit->GetChildren();
+    auto place = [&order](wxWindow* window) { return order.IndexOf(window); };
+    EXPECT_LT(place(command_box(1)), place(row_100));
+    EXPECT_LT(place(row_100), place(row_101));
+    EXPECT_LT(place(row_101), place(command_box(150)));
+    EXPECT_LT(place(command_box(150)), place(command_box(199)));
 }
 
 TEST_F(LongWorkflow, WaitingRowsFollowDeletesAndMovesAroundThem) {

@@ -8,6 +8,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <vector>
+
 #include "core/editor_blocks.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
@@ -100,6 +102,18 @@ bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const
 
 namespace {
 
+std::vector<wxWindow*> windows_in(wxSizer* sizer) {
+    std::vector<wxWindow*> found;
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (wxWindow* window = item->GetWindow()) found.push_back(window);
+        if (wxSizer* inner = item->GetSizer()) {
+            const auto more = windows_in(inner);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+    }
+    return found;
+}
+
 // Stands in for the widgets of a row that waits to be built; the row's sizer holds only this spacer.
 class WaitingRowMark : public wxObject {};
 
@@ -179,7 +193,33 @@ bool EditFrame::realise_row(long position) {
     const MoveButtons buttons = move_button_visibility(lines, indents)[at];
     show_move_button(container, "up", buttons.up);
     show_move_button(container, "down", buttons.down);
+    follow_in_tab_order(at);
     return true;
+}
+
+// Rows built late come last among the panel's windows; Tab must still go from row to row downwards.
+void EditFrame::follow_in_tab_order(size_t position) {
+    auto built_row_windows = [this](size_t k) {
+        return row_is_waiting(edit_row_widget_sizers[k]) ? std::vector<wxWindow*>{}
+                                                         : windows_in(edit_row_container_sizers[k]);
+    };
+    const std::vector<wxWindow*> own = windows_in(edit_row_container_sizers[position]);
+    for (size_t k = position; k-- > 0;) {
+        const auto above = built_row_windows(k);
+        if (above.empty()) continue;
+        wxWindow* before = above.back();
+        for (wxWindow* window : own) {
+            window->MoveAfterInTabOrder(before);
+            before = window;
+        }
+        return;
+    }
+    for (size_t k = position + 1; k < edit_row_widget_sizers.size(); ++k) {
+        const auto below = built_row_windows(k);
+        if (below.empty()) continue;
+        for (wxWindow* window : own) window->MoveBeforeInTabOrder(below.front());
+        return;
+    }
 }
 
 wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {

@@ -131,6 +131,7 @@ public:
 private:
     void build_layout();
     void build_row_widgets(wxBoxSizer* row, const std::string& line, int depth);
+    void follow_in_tab_order(size_t position);
     wxBoxSizer* build_action_column();
     void render_remaining(size_t from);
 
