@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "core/countdown_text.h"
@@ -28,7 +29,7 @@ void add_counter_picture(wxWindow* parent, wxBoxSizer* column, const std::string
     column->AddSpacer(20);
 }
 
-wxCollapsiblePane* make_options_pane(wxWindow* parent, const wxString& label) {
+OptionsPane add_options_pane(wxWindow* parent, wxBoxSizer* column, const wxString& label) {
     auto* pane = new wxCollapsiblePane(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize,
                                        wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
     pane->SetBackgroundColour(*wxWHITE);
@@ -38,7 +39,12 @@ wxCollapsiblePane* make_options_pane(wxWindow* parent, const wxString& label) {
         parent->Layout();
         parent->Fit();
     });
-    return pane;
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, pane->GetPane(), wxEmptyString);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(box, 0, wxEXPAND | wxALL, 5);
+    pane->GetPane()->SetSizer(sizer);
+    column->Add(pane, 0, wxEXPAND);
+    return {pane, box};
 }
 
 CountdownRow make_countdown_row(wxWindow* parent, const wxString& initial) {

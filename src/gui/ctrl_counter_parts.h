@@ -22,6 +22,7 @@
 class wxBoxSizer;
 class wxCollapsiblePane;
 class wxDialog;
+class wxStaticBoxSizer;
 class wxStaticText;
 class wxWindow;
 
@@ -38,8 +39,13 @@ wxStaticText* styled_text(wxWindow* parent, const wxString& label, int size,
 // The picture, 120 x 120, centred with 20 px above and below.
 void add_counter_picture(wxWindow* parent, wxBoxSizer* column, const std::string& png_path);
 
-// A collapsed pane with a white header.
-wxCollapsiblePane* make_options_pane(wxWindow* parent, const wxString& label);
+// A collapsed pane with a white header, added to `column`. The window builds its options in
+// `box`'s static box and adds them to `box`.
+struct OptionsPane {
+    wxCollapsiblePane* pane = nullptr;
+    wxStaticBoxSizer* box = nullptr;
+};
+OptionsPane add_options_pane(wxWindow* parent, wxBoxSizer* column, const wxString& label);
 
 // The two halves of the countdown, both hidden at first, side by side in `row`.
 struct CountdownRow {

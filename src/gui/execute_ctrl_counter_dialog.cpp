@@ -11,11 +11,7 @@
 #include "core/execute_option_text.h"
 #include "core/software_info.h"
 #include "gui/editor/edit_frame.h"
-#include "gui/exception_handler.h"
-#include "gui/images.h"
-#include "gui/settings_prompts.h"
 #include "gui/widget_helpers.h"
-#include "platform/api/backend.h"
 #include "threads/variable_sources.h"
 
 namespace pemiko {
@@ -29,96 +25,50 @@ std::string text_of(const wxTextCtrl* box) { return box->GetValue().ToStdString(
 }  // namespace
 
 ExecuteCtrlCounterDialog::ExecuteCtrlCounterDialog(EditFrame& editor, const wxString& caption)
-    : wxDialog(&editor, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-               kExecuteCounterDialogName),
-      parent(editor),
-      settings(load_settings(editor.software_info.data_directory)),
-      thread_event_id(wxNewEventType()),
-      mailbox_(this, thread_event_id) {
-    build_layout(caption);
+    : CtrlCounterDialog(editor, caption, kExecuteCounterDialogName, "Executing") {
+    build_layout();
     show_banner_if_wanted(
         settings, this, "Execution primed",
         wxString::FromUTF8("Press right CTRL three times to trigger " + parent.workflow_name + " execution"));
-
-    Bind(wxEventTypeTag<ResultEvent>(thread_event_id), &ExecuteCtrlCounterDialog::read_thread_event_input,
-         this);
-    listener_thread = std::make_unique<ListenerThread>(
-        owner_, make_global_listener(), listener_input_.listener_services(mailbox_.poster()),
-        parent.software_info.data_directory,
-        ListenerThread::Options{.listen_to_key = true, .listen_to_mouse = false, .record = false});
-    listener_thread->start();
-    listener_thread->wait_until_listening();
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { close_window(); });
+    start_listening({.listen_to_key = true, .listen_to_mouse = false, .record = false});
 }
 
 ExecuteCtrlCounterDialog::~ExecuteCtrlCounterDialog() {
-    mailbox_.close();
-    if (listener_thread) listener_thread->abort();
+    stop_listening();
     if (execution_thread) execution_thread->abort();
-    // The listener uses the owner and input below; it goes first.
-    listener_thread.reset();
 }
 
-void ExecuteCtrlCounterDialog::build_layout(const wxString&) {
-    const SoftwareInfo& info = parent.software_info;
-    apply_icon_and_white_background(this, info.icon);
+void ExecuteCtrlCounterDialog::build_layout() {
+    wxBoxSizer* column = begin_layout("execute.png");
 
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    add_counter_picture(this, column, info.data_directory + "execute.png");
-
-    start_directions = styled_text(this, wxString::FromUTF8("Start" + info.start_stop_directions), 14);
+    const std::string& directions = parent.software_info.start_stop_directions;
+    start_directions = styled_text(this, wxString::FromUTF8("Start" + directions), 14);
     column->Add(start_directions, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(10);
     stop_directions = styled_text(this, "Stop: Move the mouse to the upper-left screen corner", 14, kDarkRed);
     column->Add(stop_directions, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(15);
 
-    execute_collpane = make_options_pane(this, " Execution Speed");
-    {
-        wxWindow* pane = execute_collpane->GetPane();
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, pane, wxEmptyString);
-        options = create_execute_options(box->GetStaticBox(), true);
-        set_execute_options_from(box->GetStaticBox(), settings);
-        box->Add(options.sizer, 0, wxBOTTOM, 10);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(box, 0, wxEXPAND | wxALL, 5);
-        pane->SetSizer(sizer);
-    }
-    column->Add(execute_collpane, 0, wxEXPAND);
+    const OptionsPane pane = add_options_pane(this, column, " Execution Speed");
+    execute_collpane = pane.pane;
+    options = create_execute_options(pane.box->GetStaticBox(), true);
+    set_execute_options_from(pane.box->GetStaticBox(), settings);
+    pane.box->Add(options.sizer, 0, wxBOTTOM, 10);
     options_problem = styled_text(this, wxEmptyString, 10, kDarkRed);
     options_problem->Hide();
     column->Add(options_problem, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 5);
 
-    const wxString name = wxString::FromUTF8(parent.workflow_name);
-    countdown = make_countdown_row(this, name);
+    countdown = make_countdown_row(this, wxString::FromUTF8(parent.workflow_name));
     column->Add(countdown.row, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 10);
 
     executing_message = styled_text(this, "Now executing clicks and keypresses", 13, kDarkGreen);
     executing_message->Hide();
     column->Add(executing_message, 0, wxALIGN_CENTER_HORIZONTAL);
 
-    spacer_a = styled_text(this, wxEmptyString, 5);
-    spacer_a->Hide();
-    column->Add(spacer_a);
-
-    finish_btn = new wxButton(this, wxID_ANY, "Finish");
-    finish_btn->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { close_window(); });
-    finish_btn->Hide();
-    column->Add(finish_btn, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 100);
-    finish_btn->SetFocus();
-    column->Add(styled_text(this, wxEmptyString, 20));
-
-    auto* outer = new wxBoxSizer(wxVERTICAL);
-    outer->Add(column, 0, wxEXPAND | wxLEFT | wxRIGHT, 50);
-    SetSizer(outer);
-    Fit();
-    CentreOnParent();
+    end_layout(column, [this] { close_window(); });
 }
 
-void ExecuteCtrlCounterDialog::read_thread_event_input(ResultEvent& event) {
-    if (closed_) return;
-    const std::string& message = event.text();
-    show_countdown(countdown, message, "Executing");
+void ExecuteCtrlCounterDialog::react_to(const std::string& message) {
     if (message == "Action in 3") {
         change_font(countdown.dark, 22);  // an earlier outcome may have left it italic
         countdown.dark->SetForegroundColour(*wxBLACK);
@@ -136,7 +86,6 @@ void ExecuteCtrlCounterDialog::read_thread_event_input(ResultEvent& event) {
     } else if (message == "Failsafe triggered") {
         end_run(true);
     }
-    refit_counter_window(this, done);
 }
 
 bool ExecuteCtrlCounterDialog::start_execution_thread() {
@@ -220,30 +169,14 @@ void ExecuteCtrlCounterDialog::end_run(bool by_fail_safe) {
     }
 }
 
-void ExecuteCtrlCounterDialog::close_window() {
-    if (closed_) return;
-    closed_ = true;
-    mailbox_.close();
-    if (listener_thread) listener_thread->abort();
+void ExecuteCtrlCounterDialog::on_closing() {
     if (execution_thread) execution_thread->abort();
-    if (IsModal()) {
-        EndModal(wxID_CLOSE);
-    } else {
-        Destroy();
-    }
 }
 
 void on_execute(EditFrame& editor) {
-    ExecuteCtrlCounterDialog* dialog = nullptr;
-    try {
-        dialog =
-            new ExecuteCtrlCounterDialog(editor, wxString::FromUTF8("Execute - " + editor.workflow_name));
-    } catch (...) {
-        handle_current_exception();
-        return;
-    }
-    dialog->ShowModal();
-    dialog->Destroy();
+    show_ctrl_counter_dialog([&editor] {
+        return new ExecuteCtrlCounterDialog(editor, wxString::FromUTF8("Execute - " + editor.workflow_name));
+    });
 }
 
 }  // namespace pemiko

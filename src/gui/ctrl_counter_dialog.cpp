@@ -1,0 +1,109 @@
+#include "gui/ctrl_counter_dialog.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "core/software_info.h"
+#include "gui/editor/edit_frame.h"
+#include "gui/exception_handler.h"
+#include "gui/images.h"
+#include "gui/settings_prompts.h"
+#include "platform/api/backend.h"
+
+namespace pemiko {
+
+CtrlCounterDialog::CtrlCounterDialog(EditFrame& editor, const wxString& caption,
+                                     const std::string& window_name, std::string verb)
+    : wxDialog(&editor, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+               wxString::FromUTF8(window_name)),
+      parent(editor),
+      settings(load_settings(editor.software_info.data_directory)),
+      thread_event_id(wxNewEventType()),
+      owner_(window_name),
+      mailbox_(this, thread_event_id),
+      verb_(std::move(verb)) {}
+
+CtrlCounterDialog::~CtrlCounterDialog() {
+    stop_listening();
+    // The listener uses the owner and input below; it goes first.
+    listener_thread.reset();
+}
+
+void CtrlCounterDialog::start_listening(ListenerThread::Options options) {
+    Bind(wxEventTypeTag<ResultEvent>(thread_event_id), &CtrlCounterDialog::read_thread_event_input, this);
+    listener_thread = std::make_unique<ListenerThread>(owner_, make_global_listener(),
+                                                       listener_input_.listener_services(mailbox_.poster()),
+                                                       parent.software_info.data_directory, options);
+    listener_thread->start();
+    listener_thread->wait_until_listening();
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { close_window(); });
+}
+
+void CtrlCounterDialog::stop_listening() {
+    mailbox_.close();
+    if (listener_thread) listener_thread->abort();
+}
+
+wxBoxSizer* CtrlCounterDialog::begin_layout(const std::string& picture_file) {
+    const SoftwareInfo& info = parent.software_info;
+    apply_icon_and_white_background(this, info.icon);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    add_counter_picture(this, column, info.data_directory + picture_file);
+    return column;
+}
+
+wxStaticText* CtrlCounterDialog::end_layout(wxBoxSizer* column, std::function<void()> on_finish) {
+    spacer_a = styled_text(this, wxEmptyString, 5);
+    spacer_a->Hide();
+    column->Add(spacer_a);
+
+    finish_btn = new wxButton(this, wxID_ANY, "Finish");
+    finish_btn->Bind(wxEVT_BUTTON, [on_finish = std::move(on_finish)](wxCommandEvent&) { on_finish(); });
+    finish_btn->Hide();
+    column->Add(finish_btn, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 100);
+    finish_btn->SetFocus();
+    wxStaticText* bottom = styled_text(this, wxEmptyString, 20);
+    column->Add(bottom);
+
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(column, 0, wxEXPAND | wxLEFT | wxRIGHT, 50);
+    SetSizer(outer);
+    Fit();
+    CentreOnParent();
+    return bottom;
+}
+
+void CtrlCounterDialog::read_thread_event_input(ResultEvent& event) {
+    if (closed_) return;
+    const std::string& message = event.text();
+    show_countdown(countdown, message, verb_);
+    react_to(message);
+    refit_counter_window(this, done);
+}
+
+void CtrlCounterDialog::close_window() {
+    if (closed_) return;
+    closed_ = true;
+    stop_listening();
+    on_closing();
+    if (IsModal()) {
+        EndModal(wxID_CLOSE);
+    } else {
+        Destroy();
+    }
+}
+
+void show_ctrl_counter_dialog(const std::function<CtrlCounterDialog*()>& make) {
+    CtrlCounterDialog* dialog = nullptr;
+    try {
+        dialog = make();
+    } catch (...) {
+        handle_current_exception();
+        return;
+    }
+    dialog->ShowModal();
+    dialog->Destroy();
+}
+
+}  // namespace pemiko

@@ -1,0 +1,79 @@
+#pragma once
+// What the record and execute control windows have in common: the listener that counts the
+// right-Control presses and the mailbox its messages arrive through, the countdown, the Finish
+// button at the bottom, and closing, which stops the listener before the window goes.
+
+#include <wx/dialog.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/settings.h"
+#include "gui/ctrl_counter_parts.h"
+#include "gui/result_event.h"
+#include "threads/listener_thread.h"
+
+class wxBoxSizer;
+class wxButton;
+class wxStaticText;
+
+namespace pemiko {
+
+class EditFrame;
+
+class CtrlCounterDialog : public wxDialog {
+public:
+    ~CtrlCounterDialog() override;
+
+    // Shows the countdown the message describes, lets the window react to it, then refits it.
+    void read_thread_event_input(ResultEvent& event);
+    // Stops the listener and what the window started, then ends the window (modal or not).
+    void close_window();
+
+    EditFrame& parent;
+    const Settings settings;
+    bool done = false;
+    const wxEventType thread_event_id;
+    std::unique_ptr<ListenerThread> listener_thread;
+    CountdownRow countdown;
+    wxStaticText* spacer_a = nullptr;
+    wxButton* finish_btn = nullptr;
+
+protected:
+    // `window_name` names the window for the listener and for lookups; `verb` replaces "Action"
+    // in the countdown.
+    CtrlCounterDialog(EditFrame& editor, const wxString& caption, const std::string& window_name,
+                      std::string verb);
+
+    // The last step of a window's constructor, once its widgets exist: starts the listener and
+    // waits until it listens; throws when the key table or the listener is missing.
+    void start_listening(ListenerThread::Options options);
+    // Closes the mailbox and stops the listener; any number of times.
+    void stop_listening();
+
+    // The icon and white background, and a new column that starts with the picture.
+    wxBoxSizer* begin_layout(const std::string& picture_file);
+    // The hidden spacer and Finish button, the bottom spacer (returned), the side margins; then
+    // fits the window and centres it on the editor.
+    wxStaticText* end_layout(wxBoxSizer* column, std::function<void()> on_finish);
+
+    // The window's own reaction to a message from its listener or run, after the countdown.
+    virtual void react_to(const std::string& message) = 0;
+    // Called by close_window once the listener has stopped, before the window ends.
+    virtual void on_closing() {}
+
+    CounterListenerOwner owner_;
+    ResultMailbox mailbox_;
+    DesktopInput listener_input_;
+    bool closed_ = false;
+
+private:
+    const std::string verb_;
+};
+
+// Opens a control window modally and destroys it once closed; a window that cannot start is
+// reported by the error handler instead.
+void show_ctrl_counter_dialog(const std::function<CtrlCounterDialog*()>& make);
+
+}  // namespace pemiko
