@@ -11,6 +11,7 @@
 #include "core/web_addresses.h"
 #include "core/workflow_file.h"
 #include "gui/about_dialog.h"
+#include "gui/deferred_status_bar.h"
 #include "gui/desktop_helpers.h"
 #include "gui/editor_seam.h"
 #include "gui/images.h"
@@ -43,7 +44,7 @@ std::string documentation_at(const char* anchor) { return std::string(web::kDocu
 }  // namespace
 
 void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status_bar) {
-    if (status_bar) window->CreateStatusBar(1);
+    if (status_bar) window->SetStatusBar(new DeferredStatusBar(window));
     WorkflowEditor* editor = as_editor(window);
     auto* bar = new wxMenuBar;
 
