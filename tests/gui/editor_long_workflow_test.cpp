@@ -58,6 +58,8 @@ TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
     EXPECT_TRUE(waiting(199));
     EXPECT_FALSE(waiting(150)) << "an assignment fills the Variables menu, so it is built at once";
     EXPECT_TRUE(editor->variables_menu_items.count("Name"));
+    EXPECT_EQ(editor->edit_row_container_sizers[100]->GetSize().y, editor->edit_row_container_sizers[0]->GetSize().y)
+        << "a waiting row holds the room it will take, so the scroll bar stays put";
 
     scroll_to_end();
     EXPECT_FALSE(waiting(199)) << "scrolling to the end builds the last rows";

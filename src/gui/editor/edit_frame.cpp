@@ -342,6 +342,16 @@ void EditFrame::lay_out_rows() {
     edit->FitInside();
 }
 
+// The stand-ins take the height of the first row built, once: most rows are one line of widgets,
+// so the scroll bar then hardly changes as rows are built.
+void EditFrame::fit_waiting_rows_to(wxBoxSizer* built_row) {
+    if (waiting_height_fitted_ || !built_row || row_is_waiting(built_row)) return;
+    waiting_height_fitted_ = true;
+    waiting_row_height_ = built_row->GetMinSize().y;
+    for (wxBoxSizer* row : edit_row_widget_sizers)
+        if (row_is_waiting(row)) row->GetItem(static_cast<size_t>(0))->SetMinSize(wxSize(1, waiting_row_height_));
+}
+
 void EditFrame::realise_rows_in_view() {
     if (edit_row_container_sizers.empty()) return;
     // Rows half a page above and below the visible part are built too, so that scrolling a little
@@ -367,6 +377,7 @@ void EditFrame::realise_rows_in_view() {
             built |= realise_row(static_cast<long>(it - edit_row_container_sizers.begin()));
         }
         if (!built) return;
+        fit_waiting_rows_to(edit_row_widget_sizers[static_cast<size_t>(first - edit_row_container_sizers.begin())]);
         // Built rows may be taller than their stand-ins: look again with the new places.
         lay_out_rows();
     }

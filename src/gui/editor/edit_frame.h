@@ -132,12 +132,14 @@ private:
     void build_layout();
     void build_row_widgets(wxBoxSizer* row, const std::string& line, int depth);
     void follow_in_tab_order(size_t position);
+    void fit_waiting_rows_to(wxBoxSizer* built_row);
     wxBoxSizer* build_action_column();
     void render_remaining(size_t from);
 
     wxBoxSizer* panel_container_ = nullptr;
     wxSizer* layout_grid_ = nullptr;
     int waiting_row_height_ = 30;  // close to a built row's, so that the scroll bar hardly moves
+    bool waiting_height_fitted_ = false;
 };
 
 // True for a row that waits to be built (EditFrame::realise_row).
