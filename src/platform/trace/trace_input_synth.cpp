@@ -137,34 +137,24 @@ void TraceInputSynth::move_to(Point to, double duration) {
     clock_.sleep(pause_);
 }
 
-void TraceInputSynth::click(MouseButton button, int clicks) {
+void TraceInputSynth::record_button(TraceEvent::Op op, MouseButton button, int clicks) {
     TraceEvent e;
-    e.op = TraceEvent::Op::Click;
+    e.op = op;
     e.button = button;
     e.clicks = clicks;
     begin(e);
     finish(0);
 }
 
-void TraceInputSynth::mouse_down(MouseButton button) {
-    TraceEvent e;
-    e.op = TraceEvent::Op::MouseDown;
-    e.button = button;
-    begin(e);
-    finish(0);
+void TraceInputSynth::click(MouseButton button, int clicks) {
+    record_button(TraceEvent::Op::Click, button, clicks);
 }
+void TraceInputSynth::mouse_down(MouseButton button) { record_button(TraceEvent::Op::MouseDown, button); }
+void TraceInputSynth::mouse_up(MouseButton button) { record_button(TraceEvent::Op::MouseUp, button); }
 
-void TraceInputSynth::mouse_up(MouseButton button) {
+bool TraceInputSynth::record_key(TraceEvent::Op op, std::string_view name) {
     TraceEvent e;
-    e.op = TraceEvent::Op::MouseUp;
-    e.button = button;
-    begin(e);
-    finish(0);
-}
-
-bool TraceInputSynth::key_tap(std::string_view name) {
-    TraceEvent e;
-    e.op = TraceEvent::Op::KeyTap;
+    e.op = op;
     e.key = name;
     e.known = knows_key(name);
     begin(e);
@@ -172,25 +162,9 @@ bool TraceInputSynth::key_tap(std::string_view name) {
     return e.known;
 }
 
-bool TraceInputSynth::key_down(std::string_view name) {
-    TraceEvent e;
-    e.op = TraceEvent::Op::KeyDown;
-    e.key = name;
-    e.known = knows_key(name);
-    begin(e);
-    finish(0);
-    return e.known;
-}
-
-bool TraceInputSynth::key_up(std::string_view name) {
-    TraceEvent e;
-    e.op = TraceEvent::Op::KeyUp;
-    e.key = name;
-    e.known = knows_key(name);
-    begin(e);
-    finish(0);
-    return e.known;
-}
+bool TraceInputSynth::key_tap(std::string_view name) { return record_key(TraceEvent::Op::KeyTap, name); }
+bool TraceInputSynth::key_down(std::string_view name) { return record_key(TraceEvent::Op::KeyDown, name); }
+bool TraceInputSynth::key_up(std::string_view name) { return record_key(TraceEvent::Op::KeyUp, name); }
 
 bool TraceInputSynth::hotkey(const std::vector<std::string>& names) {
     TraceEvent e;

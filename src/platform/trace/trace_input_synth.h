@@ -74,6 +74,8 @@ private:
     // Throws FailSafe when the operation may not start; otherwise records it.
     void begin(TraceEvent event);
     void finish(double busy_seconds);
+    void record_button(TraceEvent::Op op, MouseButton button, int clicks = 0);
+    bool record_key(TraceEvent::Op op, std::string_view name);
 
     Clock& clock_;
     const Size screen_;

@@ -1,7 +1,6 @@
 #include "platform/win32/input_synth.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/text_util.h"
 #include "core/utf8.h"
@@ -10,9 +9,6 @@
 #include "platform/win32/key_names.h"
 
 namespace pemiko::win32 {
-
-std::atomic<double> FacilitySettings::pause{0.1};
-std::atomic<bool> FacilitySettings::fail_safe{true};
 
 namespace {
 
@@ -47,39 +43,28 @@ HKL foreground_layout() {
     return GetKeyboardLayout(window ? GetWindowThreadProcessId(window, nullptr) : 0);
 }
 
-// Held strokes are filed under one spelling per key, so "ctrl" releases what "ctrl_l" pressed.
-std::string held_name(std::string_view name) {
-    if (auto key = named_key_from_name(name)) return "Key." + std::to_string(static_cast<int>(*key));
-    return trim(name);
-}
-
 }  // namespace
 
 POINT absolute_coordinates(Point p, const VirtualDesktop& desk) {
     return POINT{absolute_axis(p.x, desk.left, desk.width), absolute_axis(p.y, desk.top, desk.height)};
 }
 
-Win32InputSynth::Win32InputSynth(Clock& clock) : clock_(clock) {}
+Win32InputSynth::Win32InputSynth(Clock& clock) : StrokeInputSynth(clock) {}
 
 Win32InputSynth::~Win32InputSynth() {
     std::lock_guard lock(mutex_);
-    for (auto it = held_.rbegin(); it != held_.rend(); ++it) release(it->second);
+    release_all_held();
 }
-
-// ---- settings --------------------------------------------------------------------------------
-
-void Win32InputSynth::set_pause(double seconds) { FacilitySettings::pause = seconds < 0 ? 0 : seconds; }
-double Win32InputSynth::pause() const { return FacilitySettings::pause; }
-void Win32InputSynth::set_fail_safe(bool on) { FacilitySettings::fail_safe = on; }
-bool Win32InputSynth::fail_safe() const { return FacilitySettings::fail_safe; }
 
 // ---- queries ---------------------------------------------------------------------------------
 
-Point Win32InputSynth::pointer_position() {
+Point Win32InputSynth::query_pointer() {
     POINT p{};
     GetCursorPos(&p);
     return Point{p.x, p.y};
 }
+
+Point Win32InputSynth::pointer_position() { return query_pointer(); }
 
 Size Win32InputSynth::screen_size() {
     return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -90,10 +75,6 @@ bool Win32InputSynth::knows_key(std::string_view name) const {
     const auto chars = code_points(trim(name));
     // A character the layout has no key for is still typed, as a Unicode packet.
     return chars.size() == 1 && chars[0] >= 0x20 && chars[0] != 0x7F && chars[0] != kReplacementCharacter;
-}
-
-void Win32InputSynth::begin_operation() {
-    if (FacilitySettings::fail_safe && pointer_position() == Point{0, 0}) throw FailSafe();
 }
 
 // ---- keys ------------------------------------------------------------------------------------
@@ -113,7 +94,7 @@ void Win32InputSynth::send_unicode(std::u16string_view units, bool down) {
     send(in);
 }
 
-std::optional<Win32InputSynth::Stroke> Win32InputSynth::stroke_for_name(std::string_view name) const {
+std::optional<Stroke> Win32InputSynth::stroke_for_name(std::string_view name) {
     if (auto key = named_key_from_name(name))
         return Stroke{{}, static_cast<WORD>(windows_virtual_key(*key)), {}};
     if (!knows_key(name)) return std::nullopt;
@@ -132,81 +113,21 @@ std::optional<Win32InputSynth::Stroke> Win32InputSynth::stroke_for_name(std::str
     return s;
 }
 
-void Win32InputSynth::press(const Stroke& s) {
-    if (!s.unicode.empty()) return send_unicode(s.unicode, true);
-    for (WORD m : s.modifiers) send_vk(m, true);
-    send_vk(s.vk, true);
-}
-
-void Win32InputSynth::release(const Stroke& s) {
-    if (!s.unicode.empty()) return send_unicode(s.unicode, false);
-    send_vk(s.vk, false);
-    for (auto it = s.modifiers.rbegin(); it != s.modifiers.rend(); ++it) send_vk(*it, false);
-}
-
-bool Win32InputSynth::key_tap(std::string_view name) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        const auto stroke = stroke_for_name(name);
-        if (!stroke) return false;
-        press(*stroke);
-        release(*stroke);
+void Win32InputSynth::send_stroke(const Stroke& s, bool down) {
+    if (!s.unicode.empty()) return send_unicode(s.unicode, down);
+    if (down) {
+        for (WORD m : s.modifiers) send_vk(m, true);
+        send_vk(s.vk, true);
+    } else {
+        send_vk(s.vk, false);
+        for (auto it = s.modifiers.rbegin(); it != s.modifiers.rend(); ++it) send_vk(*it, false);
     }
-    clock_.sleep(pause());
-    return true;
 }
 
-bool Win32InputSynth::key_down(std::string_view name) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        const auto stroke = stroke_for_name(name);
-        if (!stroke) return false;
-        press(*stroke);
-        held_[held_name(name)] = *stroke;
-    }
-    clock_.sleep(pause());
-    return true;
-}
-
-bool Win32InputSynth::key_up(std::string_view name) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        const auto it = held_.find(held_name(name));
-        if (it != held_.end()) {
-            release(it->second);
-            held_.erase(it);
-        } else {
-            // Not pressed by us (or pressed by hand): release the key itself, no level modifiers.
-            auto stroke = stroke_for_name(name);
-            if (!stroke) return false;
-            stroke->modifiers.clear();
-            release(*stroke);
-        }
-    }
-    clock_.sleep(pause());
-    return true;
-}
-
-bool Win32InputSynth::hotkey(const std::vector<std::string>& names) {
-    bool all_known = true;
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        std::vector<Stroke> strokes;
-        for (const auto& n : names) {
-            if (auto s = stroke_for_name(n))
-                strokes.push_back(*s);
-            else
-                all_known = false;
-        }
-        for (const auto& s : strokes) press(s);
-        for (auto it = strokes.rbegin(); it != strokes.rend(); ++it) release(*it);
-    }
-    clock_.sleep(pause());
-    return all_known;
+void Win32InputSynth::release_key_only(const Stroke& s) {
+    Stroke key = s;
+    key.modifiers.clear();
+    send_stroke(key, false);
 }
 
 void Win32InputSynth::type_text(std::string_view utf8, double interval) {
@@ -263,66 +184,6 @@ void Win32InputSynth::send_button(MouseButton b, bool down) {
             break;
     }
     SendInput(1, &in, sizeof in);
-}
-
-void Win32InputSynth::move_to(Point to, double duration) {
-    Point from;
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        from = pointer_position();
-    }
-    Point last = from;
-    if (duration > 0) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(duration / kMoveStep - 1e-9)));
-        const double start = clock_.now();
-        for (int i = 1; i <= steps; ++i) {
-            const double f = static_cast<double>(i) / steps;
-            const Point p{from.x + static_cast<int>(std::lround((to.x - from.x) * f)),
-                          from.y + static_cast<int>(std::lround((to.y - from.y) * f))};
-            if (p != last) {
-                std::lock_guard lock(mutex_);
-                send_move(p);
-                last = p;
-            }
-            clock_.sleep(start + duration * f - clock_.now());
-        }
-    }
-    {
-        std::lock_guard lock(mutex_);
-        if (duration <= 0 || last != to) send_move(to);
-    }
-    clock_.sleep(pause());
-}
-
-void Win32InputSynth::click(MouseButton button, int clicks) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        for (int i = 0; i < clicks; ++i) {
-            send_button(button, true);
-            send_button(button, false);
-        }
-    }
-    clock_.sleep(pause());
-}
-
-void Win32InputSynth::mouse_down(MouseButton button) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        send_button(button, true);
-    }
-    clock_.sleep(pause());
-}
-
-void Win32InputSynth::mouse_up(MouseButton button) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        send_button(button, false);
-    }
-    clock_.sleep(pause());
 }
 
 }  // namespace pemiko::win32

@@ -5,7 +5,6 @@
 #include <X11/keysym.h>
 
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include "core/text_util.h"
@@ -13,9 +12,6 @@
 #include "platform/x11/monitors.h"
 
 namespace pemiko::x11 {
-
-std::atomic<double> FacilitySettings::pause{0.1};
-std::atomic<bool> FacilitySettings::fail_safe{true};
 
 namespace {
 
@@ -51,7 +47,7 @@ unsigned button_number(MouseButton b) {
 }  // namespace
 
 X11InputSynth::X11InputSynth(Clock& clock)
-    : clock_(clock),
+    : StrokeInputSynth(clock),
       display_(open_display("synthesising keyboard and mouse input")),
       map_(KeyboardMap::load(display_.get())),
       scratch_(map_.unused_keycodes(), kScratchSettle, kScratchRestoreAfter) {
@@ -65,19 +61,12 @@ X11InputSynth::X11InputSynth(Clock& clock)
 X11InputSynth::~X11InputSynth() {
     std::lock_guard lock(mutex_);
     Display* d = display_.get();
-    for (auto it = held_.rbegin(); it != held_.rend(); ++it) release_chord(it->second);
+    release_all_held();
     XSync(d, False);
     sleep_until_wall(scratch_.last_use() + kScratchSettle);
     restore_scratch(true);
     XSync(d, False);
 }
-
-// ---- settings --------------------------------------------------------------------------------
-
-void X11InputSynth::set_pause(double seconds) { FacilitySettings::pause = seconds < 0 ? 0 : seconds; }
-double X11InputSynth::pause() const { return FacilitySettings::pause; }
-void X11InputSynth::set_fail_safe(bool on) { FacilitySettings::fail_safe = on; }
-bool X11InputSynth::fail_safe() const { return FacilitySettings::fail_safe; }
 
 // ---- queries ---------------------------------------------------------------------------------
 
@@ -109,8 +98,7 @@ bool X11InputSynth::knows_key(std::string_view name) const {
 
 // ---- operation frame -------------------------------------------------------------------------
 
-void X11InputSynth::begin_operation() {
-    if (FacilitySettings::fail_safe && query_pointer() == Point{0, 0}) throw FailSafe();
+void X11InputSynth::prepare_operation() {
     refresh_map_if_changed();
     restore_scratch(false);
 }
@@ -177,7 +165,7 @@ void X11InputSynth::fake_key(int keycode, bool down) {
     XTestFakeKeyEvent(display_.get(), static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
 }
 
-std::optional<X11InputSynth::Chord> X11InputSynth::chord_for_keysym(KeySymbol sym, bool with_levels) {
+std::optional<Chord> X11InputSynth::chord_for_keysym(KeySymbol sym, bool with_levels) {
     if (sym == NoSymbol) return std::nullopt;
     Chord c;
     if (with_levels) {
@@ -198,97 +186,25 @@ std::optional<X11InputSynth::Chord> X11InputSynth::chord_for_keysym(KeySymbol sy
     return c;
 }
 
-std::optional<X11InputSynth::Chord> X11InputSynth::chord_for_name(std::string_view name) {
+std::optional<Chord> X11InputSynth::stroke_for_name(std::string_view name) {
     if (auto key = named_key_from_name(name)) return chord_for_keysym(keysym_for(*key), false);
     const auto chars = utf8_decode(trim(name));
     if (chars.size() != 1 || chars[0] == U'\uFFFD') return std::nullopt;
     return chord_for_keysym(keysym_for_char(chars[0]), true);
 }
 
-void X11InputSynth::press_chord(const Chord& c) {
-    for (int kc : c.keycodes) fake_key(kc, true);
+void X11InputSynth::send_stroke(const Chord& c, bool down) {
+    if (down)
+        for (int kc : c.keycodes) fake_key(kc, true);
+    else
+        for (auto it = c.keycodes.rbegin(); it != c.keycodes.rend(); ++it) fake_key(*it, false);
     if (c.scratch) scratch_.mark_used(c.scratch, map_.at(c.scratch, 0), wall_now());
 }
 
-void X11InputSynth::release_chord(const Chord& c) {
-    for (auto it = c.keycodes.rbegin(); it != c.keycodes.rend(); ++it) fake_key(*it, false);
-    if (c.scratch) scratch_.mark_used(c.scratch, map_.at(c.scratch, 0), wall_now());
-}
+void X11InputSynth::release_key_only(const Chord& c) { fake_key(c.keycodes.back(), false); }
 
-// Held chords are filed under one spelling per key, so "ctrl" releases what "ctrl_l" pressed.
-static std::string held_name(std::string_view name) {
-    if (auto key = named_key_from_name(name)) return "Key." + std::to_string(static_cast<int>(*key));
-    return trim(name);
-}
-
-bool X11InputSynth::key_tap(std::string_view name) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        const auto chord = chord_for_name(name);
-        if (!chord) return false;
-        press_chord(*chord);
-        release_chord(*chord);
-        end_operation();
-    }
-    clock_.sleep(pause());
-    return true;
-}
-
-bool X11InputSynth::key_down(std::string_view name) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        const auto chord = chord_for_name(name);
-        if (!chord) return false;
-        press_chord(*chord);
-        if (chord->scratch) scratch_.set_held(chord->scratch, true);
-        held_[held_name(name)] = *chord;
-        end_operation();
-    }
-    clock_.sleep(pause());
-    return true;
-}
-
-bool X11InputSynth::key_up(std::string_view name) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        const auto it = held_.find(held_name(name));
-        if (it != held_.end()) {
-            release_chord(it->second);
-            if (it->second.scratch) scratch_.set_held(it->second.scratch, false);
-            held_.erase(it);
-        } else {
-            // Not pressed by us (or pressed by hand): release the key itself, no level modifiers.
-            const auto chord = chord_for_name(name);
-            if (!chord) return false;
-            fake_key(chord->keycodes.back(), false);
-        }
-        end_operation();
-    }
-    clock_.sleep(pause());
-    return true;
-}
-
-bool X11InputSynth::hotkey(const std::vector<std::string>& names) {
-    bool all_known = true;
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        std::vector<Chord> chords;
-        for (const auto& n : names) {
-            if (auto c = chord_for_name(n))
-                chords.push_back(*c);
-            else
-                all_known = false;
-        }
-        for (const auto& c : chords) press_chord(c);
-        for (auto it = chords.rbegin(); it != chords.rend(); ++it) release_chord(*it);
-        end_operation();
-    }
-    clock_.sleep(pause());
-    return all_known;
+void X11InputSynth::mark_held(const Chord& c, bool held) {
+    if (c.scratch) scratch_.set_held(c.scratch, held);
 }
 
 void X11InputSynth::type_char(char32_t ch, unsigned modifiers) {
@@ -307,8 +223,8 @@ void X11InputSynth::type_char(char32_t ch, unsigned modifiers) {
         return kc != main_key && ((kc == shift_keycode_ && (modifiers & ShiftMask)) ||
                                   (kc == altgr_keycode_ && (modifiers & Mod5Mask)));
     });
-    press_chord(c);
-    release_chord(c);
+    send_stroke(c, true);
+    send_stroke(c, false);
 }
 
 void X11InputSynth::type_text(std::string_view utf8, double interval) {
@@ -352,76 +268,13 @@ void X11InputSynth::type_text(std::string_view utf8, double interval) {
 
 // ---- pointer ---------------------------------------------------------------------------------
 
-void X11InputSynth::fake_button(MouseButton b, bool down) {
+void X11InputSynth::send_button(MouseButton b, bool down) {
     XTestFakeButtonEvent(display_.get(), button_number(b), down ? True : False, CurrentTime);
 }
 
-void X11InputSynth::move_to(Point to, double duration) {
-    Point from;
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        from = query_pointer();
-    }
-    const int screen = DefaultScreen(display_.get());
-    Point last = from;
-    if (duration > 0) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(duration / kMoveStep - 1e-9)));
-        const double start = clock_.now();
-        for (int i = 1; i <= steps; ++i) {
-            const double f = static_cast<double>(i) / steps;
-            const Point p{from.x + static_cast<int>(std::lround((to.x - from.x) * f)),
-                          from.y + static_cast<int>(std::lround((to.y - from.y) * f))};
-            if (p != last) {
-                std::lock_guard lock(mutex_);
-                XTestFakeMotionEvent(display_.get(), screen, p.x, p.y, CurrentTime);
-                XFlush(display_.get());
-                last = p;
-            }
-            clock_.sleep(start + duration * f - clock_.now());
-        }
-    }
-    {
-        std::lock_guard lock(mutex_);
-        if (duration <= 0 || last != to)
-            XTestFakeMotionEvent(display_.get(), screen, to.x, to.y, CurrentTime);
-        end_operation();
-    }
-    clock_.sleep(pause());
-}
-
-void X11InputSynth::click(MouseButton button, int clicks) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        for (int i = 0; i < clicks; ++i) {
-            fake_button(button, true);
-            fake_button(button, false);
-            pace(static_cast<std::size_t>(i));
-        }
-        end_operation();
-    }
-    clock_.sleep(pause());
-}
-
-void X11InputSynth::mouse_down(MouseButton button) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        fake_button(button, true);
-        end_operation();
-    }
-    clock_.sleep(pause());
-}
-
-void X11InputSynth::mouse_up(MouseButton button) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        fake_button(button, false);
-        end_operation();
-    }
-    clock_.sleep(pause());
+void X11InputSynth::send_move(Point p) {
+    XTestFakeMotionEvent(display_.get(), DefaultScreen(display_.get()), p.x, p.y, CurrentTime);
+    XFlush(display_.get());
 }
 
 }  // namespace pemiko::x11
