@@ -2,13 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 #include "core/atomic_file.h"
 #include "core/os/file_error_text.h"
+#include "core/os/temp_file_name.h"
 
 namespace pemiko {
 
@@ -46,12 +45,8 @@ private:
 };
 
 TempFile create_temp_beside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = target;
-        temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                std::to_string(random() % 100000);
+        const fs::path temp = temp_file_beside(target, static_cast<unsigned long>(::getpid()));
         // 0666 lets the umask decide, as for any file the program creates.
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return TempFile(fd, temp);

@@ -1,11 +1,10 @@
 #include <windows.h>
 
-#include <atomic>
-#include <random>
 #include <string>
 
 #include "core/atomic_file.h"
 #include "core/os/file_error_text.h"
+#include "core/os/temp_file_name.h"
 #include "core/utf8.h"
 
 namespace pemiko {
@@ -61,12 +60,8 @@ private:
 };
 
 TempFile create_temp_beside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = target;
-        temp += ".tmp-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + "-" +
-                std::to_string(random() % 100000);
+        const fs::path temp = temp_file_beside(target, GetCurrentProcessId());
         const HANDLE h =
             CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) return TempFile(h, temp);
