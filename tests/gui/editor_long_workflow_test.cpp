@@ -8,6 +8,7 @@
 
 #include "core/text_util.h"
 #include "editor_fixture.h"
+#include "gui/editor/growing_text_ctrl.h"
 #include "gui/editor/row_moves.h"
 
 namespace pemiko::testing {
@@ -102,6 +103,23 @@ TEST_F(LongWorkflow, WaitingRowsFollowDeletesAndMovesAroundThem) {
     EXPECT_EQ(editor->lines[48], "Wait 51");
     EXPECT_EQ(editor->lines[49], "Wait 50");
     expect_rows_match_lines();
+}
+
+// A multi-line box shows all its lines; the wheel over it must scroll the rows, not stop dead.
+TEST_F(LongWorkflow, TheWheelOverATypedTextScrollsTheRows) {
+    Lines lines = numbered_waits(60);
+    lines[0] = "Type:hello";
+    open(lines);
+    const auto boxes = widgets_of_type<GrowingTextCtrl>(0);
+    ASSERT_EQ(boxes.size(), 1u);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    wheel.m_wheelRotation = -120;  // one notch down
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.SetEventObject(boxes.front());
+    boxes.front()->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(editor->edit->GetViewStart().y, 3);
 }
 
 TEST_F(LongWorkflow, ShortWorkflowsAreBuiltWhole) {

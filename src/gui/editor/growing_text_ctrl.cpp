@@ -1,5 +1,7 @@
 #include "gui/editor/growing_text_ctrl.h"
 
+#include <wx/scrolwin.h>
+
 #include <algorithm>
 
 namespace pemiko {
@@ -19,6 +21,17 @@ GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long e
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         fit_height();
         event.Skip();
+    });
+    // The box always shows all its lines, so the wheel scrolls the rows around it instead of
+    // stopping dead over it.
+    Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
+        auto* rows = dynamic_cast<wxScrolledWindow*>(GetParent());
+        if (!rows || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() == 0) {
+            event.Skip();
+            return;
+        }
+        const int lines = -event.GetWheelRotation() / event.GetWheelDelta() * event.GetLinesPerAction();
+        rows->Scroll(-1, std::max(0, rows->GetViewStart().y + lines));
     });
 }
 
