@@ -10,7 +10,8 @@ namespace pemiko {
 
 namespace {
 
-// Names the recorder writes or keeps in raw lines, beyond the lower-cased key tables.
+// Names the recorder writes or keeps in raw lines, beyond the lower-cased key tables. A platform
+// test holds the whole list against the names the input backends accept.
 constexpr std::string_view kListenerNames[] = {
     "ctrl_l",
     "ctrl_r",

@@ -134,6 +134,14 @@ std::optional<NamedKey> named_key_from_name(std::string_view raw) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> named_key_names() {
+    std::vector<std::string_view> names;
+    for (const auto& f : kFacts)
+        if (!f.listener.empty()) names.push_back(f.listener);
+    for (const auto& a : kAliases) names.push_back(a.name);
+    return names;
+}
+
 std::optional<std::string_view> listener_name(NamedKey key) {
     const auto& f = facts(key);
     if (f.listener.empty()) return std::nullopt;

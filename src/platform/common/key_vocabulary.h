@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pemiko {
 
@@ -80,6 +81,10 @@ enum class NamedKey {
 // "win", "del", "esc", "page_up", "media_volume_up", ...). Surrounding blanks and letter case are
 // ignored. Single characters are not named keys: they are typed as characters.
 std::optional<NamedKey> named_key_from_name(std::string_view name);
+
+// Every name named_key_from_name accepts, in lower case, each once. Lets a test hold it against
+// the core's known key names, which a dry run and `check` go by.
+std::vector<std::string_view> named_key_names();
 
 // The listener's lower-case name ("space", "shift_r", "ctrl_l", "alt_gr", "page_up"); nothing for
 // keys the listener reports by virtual-key code only.
