@@ -20,7 +20,7 @@ namespace {
 // time, so this is wall time, not the injected clock.
 constexpr double kScratchSettle = 0.25;
 constexpr double kScratchRestoreAfter = 2.0;
-constexpr double kRemapSettle = 0.02;
+constexpr double kRemapSettle = 0.05;
 
 double wall_now() {
     using namespace std::chrono;
