@@ -52,10 +52,10 @@ long closing_row_of(const std::vector<int>& depths, long header) {
 namespace {
 int depth_at(const std::vector<int>& depths, long i) { return depths[static_cast<size_t>(i)]; }
 long row_count(const std::vector<int>& depths) { return static_cast<long>(depths.size()) - 1; }
-}  // namespace
 
-std::optional<RowMove> row_move_up(const std::vector<int>& depths, long row, bool block_header) {
-    if (row <= 0 || row >= row_count(depths)) return std::nullopt;
+// The row alone, or a block header with everything down to its closing line; none for a header
+// whose block does not close.
+std::optional<RowMove> rows_that_move(const std::vector<int>& depths, long row, bool block_header) {
     RowMove move;
     move.first = row;
     move.last = row;
@@ -64,6 +64,15 @@ std::optional<RowMove> row_move_up(const std::vector<int>& depths, long row, boo
         if (closing < row) return std::nullopt;
         move.last = closing;
     }
+    return move;
+}
+}  // namespace
+
+std::optional<RowMove> row_move_up(const std::vector<int>& depths, long row, bool block_header) {
+    if (row <= 0 || row >= row_count(depths)) return std::nullopt;
+    std::optional<RowMove> spanned = rows_that_move(depths, row, block_header);
+    if (!spanned) return std::nullopt;
+    RowMove move = *spanned;
     const int mine = depth_at(depths, row);
     const int above = depth_at(depths, row - 1);
     if (block_header) {
@@ -79,14 +88,9 @@ std::optional<RowMove> row_move_up(const std::vector<int>& depths, long row, boo
 
 std::optional<RowMove> row_move_down(const std::vector<int>& depths, long row, bool block_header) {
     if (row < 0 || row >= row_count(depths)) return std::nullopt;
-    RowMove move;
-    move.first = row;
-    move.last = row;
-    if (block_header) {
-        const long closing = closing_row_of(depths, row);
-        if (closing < row) return std::nullopt;
-        move.last = closing;
-    }
+    std::optional<RowMove> spanned = rows_that_move(depths, row, block_header);
+    if (!spanned) return std::nullopt;
+    RowMove move = *spanned;
     if (move.last + 1 >= row_count(depths)) return std::nullopt;
     const int mine = depth_at(depths, row);
     // The row after the one that hops decides: it shows whether the hop leaves or enters a block.
