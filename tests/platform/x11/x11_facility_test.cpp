@@ -6,40 +6,18 @@
 
 #include "platform/api/backend.h"
 #include "platform/x11/input_synth.h"
+#include "x11_synth_fixture.h"
 #include "x11_test_support.h"
 
 namespace pemiko {
 namespace {
 
-using testing::EventLog;
 using testing::RecordingClock;
 using Lines = std::vector<std::string>;
 
-class X11Facility : public ::testing::Test {
+class X11Facility : public testing::X11SynthAndListener {
 protected:
-    void SetUp() override {
-        synth = make_input_synth(clock);
-        synth->set_pause(0);
-        synth->set_fail_safe(true);
-        synth->move_to({500, 400}, 0);
-        clock.sleeps.clear();
-        listener = make_global_listener();
-        listener->start(log.callbacks(true));
-    }
-    void TearDown() override {
-        if (listener) listener->stop();
-        if (synth) {
-            synth->set_fail_safe(false);
-            synth->move_to({500, 400}, 0);
-            synth->set_pause(0.1);
-            synth->set_fail_safe(true);
-        }
-    }
-
-    RecordingClock clock;
-    std::unique_ptr<InputSynth> synth;
-    std::unique_ptr<GlobalListener> listener;
-    EventLog log;
+    X11Facility() : X11SynthAndListener(true) {}
 };
 
 struct Operation {

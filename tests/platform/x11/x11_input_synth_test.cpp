@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/api/backend.h"
+#include "x11_synth_fixture.h"
 #include "x11_test_support.h"
 
 // clang-format off
@@ -16,33 +17,9 @@
 namespace pemiko {
 namespace {
 
-using testing::EventLog;
-using testing::RecordingClock;
 using Lines = std::vector<std::string>;
 
-// Synthesises with the X11 backend and observes with the X11 listener.
-class X11Input : public ::testing::Test {
-protected:
-    void SetUp() override {
-        synth = make_input_synth(clock);
-        synth->set_pause(0);
-        synth->set_fail_safe(true);
-        synth->move_to({500, 400}, 0);
-        listener = make_global_listener();
-        listener->start(log.callbacks());
-    }
-    void TearDown() override {
-        if (listener) listener->stop();
-        if (synth) {
-            synth->set_pause(0.1);
-            synth->set_fail_safe(true);
-        }
-    }
-
-    RecordingClock clock;
-    std::unique_ptr<InputSynth> synth;
-    std::unique_ptr<GlobalListener> listener;
-    EventLog log;
+class X11Input : public testing::X11SynthAndListener {
 };
 
 TEST_F(X11Input, NamedKeysReachTheListenerInTheirTextForms) {
