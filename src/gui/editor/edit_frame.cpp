@@ -342,10 +342,10 @@ void EditFrame::lay_out_rows() {
     edit->FitInside();
 }
 
-// The stand-ins take the height of the first row built, once: most rows are one line of widgets,
+// The stand-ins take the height of the first of them built, once: most rows are one line of widgets,
 // so the scroll bar then hardly changes as rows are built.
 void EditFrame::fit_waiting_rows_to(wxBoxSizer* built_row) {
-    if (waiting_height_fitted_ || !built_row || row_is_waiting(built_row)) return;
+    if (waiting_height_fitted_) return;
     waiting_height_fitted_ = true;
     waiting_row_height_ = built_row->GetMinSize().y;
     for (wxBoxSizer* row : edit_row_widget_sizers)
@@ -371,13 +371,14 @@ void EditFrame::realise_rows_in_view() {
         };
         auto first = std::partition_point(edit_row_container_sizers.begin(), edit_row_container_sizers.end(),
                                           [&](const wxBoxSizer* c) { return bottom_of(c) < low; });
-        bool built = false;
+        wxBoxSizer* first_built = nullptr;
         for (auto it = first; it != edit_row_container_sizers.end(); ++it) {
             if ((*it)->GetPosition().y - origin > high) break;
-            built |= realise_row(static_cast<long>(it - edit_row_container_sizers.begin()));
+            const auto position = static_cast<size_t>(it - edit_row_container_sizers.begin());
+            if (realise_row(static_cast<long>(position)) && !first_built) first_built = edit_row_widget_sizers[position];
         }
-        if (!built) return;
-        fit_waiting_rows_to(edit_row_widget_sizers[static_cast<size_t>(first - edit_row_container_sizers.begin())]);
+        if (!first_built) return;
+        fit_waiting_rows_to(first_built);
         // Built rows may be taller than their stand-ins: look again with the new places.
         lay_out_rows();
     }
