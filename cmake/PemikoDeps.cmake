@@ -3,11 +3,15 @@ find_package(Threads REQUIRED)
 # PEMIKO_PLATFORM_BACKEND picks src/platform/<backend>/; PEMIKO_OS picks the per-OS files of
 # core (src/core/os/<os>/: SHA-256, the system code page) and of the tests.
 if(WIN32)
+  if(MINGW)
+    # Fully static programs: the import library of a DLL would make them need the DLL.
+    set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
+  endif()
   set(PEMIKO_PLATFORM_BACKEND win32)
   set(PEMIKO_OS windows)
   # Windows headers without their min/max macros and rarely used parts; Windows 10 API level.
   add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
-  find_package(PkgConfig QUIET)
+  find_package(PkgConfig REQUIRED)
   # SHA-256 comes from bcrypt.dll and HTTP from WinHTTP: no OpenSSL, curl or libxml2.
   find_package(nlohmann_json 3 QUIET)
   if(NOT nlohmann_json_FOUND)
@@ -33,24 +37,12 @@ else()
   pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi xkbcommon xcb xcb-record)
 endif()
 
-# Spreadsheet readers are optional: the Windows builds here have neither library (src/CMakeLists.txt).
-if(PKG_CONFIG_FOUND)
+# Workbook readers: .xlsx through zlib's minizip and expat, .xls through FreeXL, on every system
+# (the Windows build takes them from scripts/mingw-deps). liborcus reads CSV where it is present.
 pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
-# The spreadsheet model (with ixion) holds the cells of an imported workbook. Its .pc file names an
-# include folder that the Debian package does not ship, so only the folders that exist are used.
-pkg_search_module(ORCUS_MODEL liborcus-spreadsheet-model-0.17 liborcus-spreadsheet-model-0.18
-  liborcus-spreadsheet-model-0.16)
-if(ORCUS_MODEL_FOUND)
-  add_library(pemiko_orcus_model INTERFACE)
-  foreach(dir IN LISTS ORCUS_MODEL_INCLUDE_DIRS)
-    if(EXISTS ${dir})
-      target_include_directories(pemiko_orcus_model SYSTEM INTERFACE ${dir})
-    endif()
-  endforeach()
-  target_link_libraries(pemiko_orcus_model INTERFACE ${ORCUS_MODEL_LINK_LIBRARIES})
-endif()
-pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
-endif()
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
 
 if(PEMIKO_TESTS)
   find_package(GTest QUIET)
@@ -73,12 +65,15 @@ if(PEMIKO_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 if(PEMIKO_GUI)
-  find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base adv html)
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base adv)
+  # The windowed subsystem is the GUI program's own choice (src/CMakeLists.txt); the GUI test
+  # program stays a console program that prints its results.
+  list(REMOVE_ITEM wxWidgets_LIBRARIES -mwindows -Wl,--subsystem,windows)
   # Kept on its own target so that nothing outside the GUI sees wx flags.
   add_library(pemiko_wx INTERFACE)
   target_include_directories(pemiko_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
   target_compile_definitions(pemiko_wx INTERFACE ${wxWidgets_DEFINITIONS})
-  target_compile_options(pemiko_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+  target_compile_options(pemiko_wx INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${wxWidgets_CXX_FLAGS}>")
   target_link_libraries(pemiko_wx INTERFACE ${wxWidgets_LIBRARIES})
 endif()
 

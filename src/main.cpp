@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include "cli/cli.h"
+#include "cli/parent_console.h"
 #include "core/data_folder.h"
 #include "core/web_addresses.h"
 #include "gui/pemiko_app.h"
@@ -29,7 +30,10 @@ pemiko::ShellServices program_services() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (pemiko::cli::wants_cli(argc, argv)) return pemiko::cli::run_cli(argc, argv);
+    if (pemiko::cli::wants_cli(argc, argv)) {
+        pemiko::cli::attach_parent_console();
+        return pemiko::cli::run_cli(argc, argv);
+    }
     pemiko::prepare_toolkit_environment();
     wxApp::SetInstance(new pemiko::PemikoApp(program_services()));
     return wxEntry(argc, argv);

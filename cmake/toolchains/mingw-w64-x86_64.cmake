@@ -31,3 +31,13 @@ endif()
 if(_wine)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${_wine})
 endif()
+
+# The libraries cross-built by scripts/mingw-deps (wxWidgets, libpng, expat, minizip, FreeXL).
+# Compiler checks read this file again in the same process: they must set the same environment.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PEMIKO_MINGW_PREFIX)
+if(PEMIKO_MINGW_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${PEMIKO_MINGW_PREFIX})
+  set(ENV{PKG_CONFIG_LIBDIR} ${PEMIKO_MINGW_PREFIX}/lib/pkgconfig:/usr/${_triple}/lib/pkgconfig)
+  # Never the host's wx-config, which describes the GTK build.
+  set(wxWidgets_CONFIG_EXECUTABLE ${PEMIKO_MINGW_PREFIX}/bin/wx-config CACHE FILEPATH "" FORCE)
+endif()

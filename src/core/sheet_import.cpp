@@ -1,5 +1,5 @@
-// Spreadsheet and CSV import for the table loop grid. CSV is read everywhere (core/csv_rows.h);
-// workbooks only where the build has their readers (core/sheet_readers.h).
+// Spreadsheet and CSV import for the table loop grid: CSV through core/csv_rows.h, workbooks
+// through core/sheet_readers.h.
 #include "core/sheet_import.h"
 
 #include <exception>
@@ -51,12 +51,6 @@ std::string unreadable_message(const std::string& path) {
            "CSV file. Open it in a spreadsheet program, save a copy as .xlsx or .csv and import that.";
 }
 
-std::string no_workbook_reader_message(const std::string& path) {
-    return "Reading spreadsheet files is not available in this build of Pemiko, so \"" + file_name_of(path) +
-           "\" cannot be imported. Open it in a spreadsheet program, save a copy as CSV (.csv) and import "
-           "that.";
-}
-
 }  // namespace
 
 SheetImport import_sheet(const std::string& path) {
@@ -64,10 +58,6 @@ SheetImport import_sheet(const std::string& path) {
     const SheetFormat format = sheet_format_of(path);
     if (format == SheetFormat::Unsupported) {
         result.supported = false;
-        return result;
-    }
-    if (format != SheetFormat::Csv && !spreadsheet_reading_available()) {
-        result.error = no_workbook_reader_message(path);
         return result;
     }
     try {

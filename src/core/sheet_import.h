@@ -1,7 +1,7 @@
 #pragma once
 // Reading the first sheet of a spreadsheet (".xlsx", ".xls") or a comma-separated file (".csv")
 // into rows of cell texts for the table loop grid. No row is taken as a header. CSV files are read
-// by every build; workbooks only by builds with the spreadsheet libraries.
+// by every build; workbooks through minizip, expat and FreeXL.
 
 #include <string>
 #include <string_view>
@@ -20,12 +20,8 @@ struct SheetImport {
     std::string error;                           // set when the file cannot be read; rows stay empty
 };
 
-// `path` is UTF-8. A workbook in a build without spreadsheet reading gives an error that asks for
-// a CSV copy.
+// `path` is UTF-8.
 SheetImport import_sheet(const std::string& path);
-
-// Whether this build reads ".xlsx" and ".xls" workbooks (the Windows cross build does not).
-bool spreadsheet_reading_available();
 
 // Numbers as a user reads them: whole numbers without a fraction ("3"), others as the shortest
 // text that reads back as the same value ("0.1").

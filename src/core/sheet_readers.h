@@ -1,7 +1,5 @@
 #pragma once
-// The workbook readers behind import_sheet. Builds with liborcus and FreeXL take them from
-// core/with_spreadsheet_readers/; builds without those libraries (the Windows cross build) from
-// core/without_spreadsheet_readers/, where there are none.
+// The workbook readers behind import_sheet (core/with_spreadsheet_readers/).
 
 #include <cstddef>
 #include <string>

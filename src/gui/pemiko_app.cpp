@@ -3,6 +3,7 @@
 #include <wx/msgdlg.h>
 
 #include "core/configuration_id.h"
+#include "core/data_folder_check.h"
 #include "gui/control_dialogs.h"
 #include "gui/editor/edit_frame.h"
 #include "platform/api/backend.h"
@@ -28,6 +29,11 @@ bool PemikoApp::OnInit() {
     if (!system_supported()) {
         wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle,
                                wxOK | wxICON_WARNING);
+        dialog.ShowModal();
+        return false;
+    }
+    if (const std::string problem = data_folder_problem(services_.data_directory); !problem.empty()) {
+        wxMessageDialog dialog(nullptr, wxString::FromUTF8(problem), kDataFolderProblemTitle, wxOK | wxICON_ERROR);
         dialog.ShowModal();
         return false;
     }

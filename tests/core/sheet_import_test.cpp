@@ -39,8 +39,6 @@ Rows people() {
             {"Zoë Ärmel 東京", "1234567.25", "US", "1999-12-31"}};
 }
 
-constexpr const char* no_workbook_readers = "this build has no .xlsx and .xls readers";
-
 TEST(SheetImport, CsvFixtureReadsAsAUserSeesIt) {
     Rows csv = people();
     csv[3][0] = "Zoë Ärmel, 東京";
@@ -51,7 +49,6 @@ TEST(SheetImport, CsvFixtureReadsAsAUserSeesIt) {
 }
 
 TEST(SheetImport, WorkbookFixturesReadAsAUserSeesThem) {
-    if (!spreadsheet_reading_available()) GTEST_SKIP() << no_workbook_readers;
     for (const std::string file : {"people.xlsx", "people.xls"}) {
         const SheetImport imported = import_sheet(fixture(file));
         EXPECT_TRUE(imported.supported);
@@ -60,15 +57,26 @@ TEST(SheetImport, WorkbookFixturesReadAsAUserSeesThem) {
     }
 }
 
-TEST(SheetImport, WorkbooksWithoutReadersAskForACsvCopy) {
-    if (spreadsheet_reading_available()) GTEST_SKIP() << "this build reads .xlsx and .xls files";
-    for (const std::string file : {"people.xlsx", "people.xls"}) {
-        const SheetImport imported = import_sheet(fixture(file));
-        EXPECT_TRUE(imported.supported) << file;
-        EXPECT_TRUE(imported.rows.empty()) << file;
-        EXPECT_NE(imported.error.find("not available in this build"), std::string::npos) << imported.error;
-        EXPECT_NE(imported.error.find("\"" + file + "\""), std::string::npos) << imported.error;
-        EXPECT_NE(imported.error.find("save a copy as CSV (.csv)"), std::string::npos) << imported.error;
+TEST(SheetImport, WorkbookCellAndPackageShapesReadAsAUserSeesThem) {
+    // The workbook's first sheet by its relationship, rich and phonetic text, inline strings,
+    // booleans, errors, cached formula results, cells without references, the 1904 date system
+    // with a custom date-time format and a built-in time format.
+    const SheetImport imported = import_sheet(fixture("shapes.xlsx"));
+    EXPECT_EQ(imported.error, "");
+    EXPECT_EQ(imported.rows, (Rows{{"Rich bold", "x & y", "TRUE", "", "joined"},
+                                   {"1.5", "2027-03-16 12:00:00", "18:00:00"},
+                                   {"", "", "", "7"}}));
+}
+
+TEST(SheetImport, WorkbooksWithAUnicodeFileName) {
+    // On Windows such a name is not in the ANSI code page.
+    test_support::TempFolder folder;
+    for (const std::string extension : {".xlsx", ".xls"}) {
+        const std::filesystem::path copy = folder.path() / path_from_utf8("Zoë 東京" + extension);
+        test_support::write_bytes(copy, test_support::read_bytes(fixture("people" + extension)));
+        const SheetImport imported = import_sheet(utf8_from_path(copy));
+        EXPECT_EQ(imported.error, "") << extension;
+        EXPECT_EQ(imported.rows, people()) << extension;
     }
 }
 
@@ -85,7 +93,6 @@ TEST(SheetImport, MissingCsvGivesAnErrorAndNoData) {
 }
 
 TEST(SheetImport, DamagedOrMissingWorkbooksGiveAnErrorAndNoData) {
-    if (!spreadsheet_reading_available()) GTEST_SKIP() << no_workbook_readers;
     test_support::TempFolder folder;
     test_support::write_bytes(folder / "broken.xlsx", "PK\x03\x04 this is not really a zip archive");
     test_support::write_bytes(folder / "broken.xls", std::string(600, '\x7f'));

@@ -1,7 +1,5 @@
 #include "control_dialog_fixture.h"
 
-#include <X11/Xlib.h>
-
 #include <cstdlib>
 #include <fstream>
 
@@ -80,34 +78,6 @@ void ControlDialogTest::capture(wxWindow* window, const std::string& name) {
     const std::string command =
         "import -window root -crop " + geometry + " '" + std::string(folder) + "/" + name + ".png'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-void ControlDialogTest::give_keyboard_focus_at(int x, int y) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return;
-    const Window root = DefaultRootWindow(display);
-    Window child = 0;
-    int at_x = 0, at_y = 0;
-    if (XTranslateCoordinates(display, root, root, x, y, &at_x, &at_y, &child) && child) {
-        XSetInputFocus(display, child, RevertToParent, CurrentTime);
-    }
-    XCloseDisplay(display);
-}
-
-bool ControlDialogTest::any_key_or_button_held() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return true;
-    char keys[32] = {};
-    XQueryKeymap(display, keys);
-    bool held = false;
-    for (char byte : keys) held = held || byte != 0;
-    Window root = 0, child = 0;
-    int root_x = 0, root_y = 0, x = 0, y = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &x, &y, &mask);
-    held = held || (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
-    XCloseDisplay(display);
-    return held;
 }
 
 }  // namespace pemiko::testing

@@ -10,7 +10,7 @@
 #include "control_dialog_fixture.h"
 #include "gui/execute_ctrl_counter_dialog.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
-#include "x11_text_field.h"
+#include "desktop_text_field.h"
 
 namespace pemiko::testing {
 namespace {
@@ -21,7 +21,7 @@ class ExecuteDialogTest : public ControlDialogTest {
 protected:
     void SetUp() override {
         ControlDialogTest::SetUp();
-        field = std::make_unique<X11TextField>(1400, 900, 400, 100);
+        field = std::make_unique<DesktopTextField>(1400, 900, 400, 100);
         field_at = "(1500, 950)";
     }
     void TearDown() override {
@@ -53,7 +53,7 @@ protected:
     }
 
     ExecuteCtrlCounterDialog* dialog = nullptr;
-    std::unique_ptr<X11TextField> field;
+    std::unique_ptr<DesktopTextField> field;
     std::string field_at;
 };
 
