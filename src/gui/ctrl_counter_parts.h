@@ -3,6 +3,7 @@
 // options pane, the countdown row, the notification banners, the desktop input their listener
 // and runs use, and the owner the listener asks for the window's name and pause option.
 
+#include <wx/collpane.h>  // not declared ahead: on Windows the name is a macro
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/string.h>
@@ -20,7 +21,6 @@
 #include "platform/api/system_info.h"
 
 class wxBoxSizer;
-class wxCollapsiblePane;
 class wxDialog;
 class wxStaticBoxSizer;
 class wxStaticText;

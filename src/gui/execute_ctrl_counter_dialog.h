@@ -2,6 +2,7 @@
 // The window that arms a run of the open workflow: three presses of the right Control key count
 // down and start it, three more stop it, and so does the pointer in the upper-left corner.
 
+#include <wx/collpane.h>  // not declared ahead: on Windows the name is a macro
 #include <memory>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "gui/execute_options.h"
 #include "threads/execution_thread.h"
 
-class wxCollapsiblePane;
 class wxStaticText;
 
 namespace pemiko {

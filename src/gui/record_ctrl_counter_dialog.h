@@ -2,12 +2,12 @@
 // The window that records the user's keyboard and mouse between two right-Control gestures and
 // merges the compiled lines into the open workflow on "Finish".
 
+#include <wx/collpane.h>  // not declared ahead: on Windows the name is a macro
 #include <string>
 
 #include "gui/ctrl_counter_dialog.h"
 #include "gui/record_options.h"
 
-class wxCollapsiblePane;
 class wxStaticText;
 
 namespace pemiko {

@@ -4,6 +4,7 @@
 // restart when a setting changed that windows read only when they open.
 
 #include <wx/dialog.h>
+#include <wx/collpane.h>  // not declared ahead: on Windows the name is a macro
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,6 @@
 #include "gui/settings_prompts.h"
 
 class wxButton;
-class wxCollapsiblePane;
 class wxComboBox;
 class wxDirPickerCtrl;
 class wxFrame;

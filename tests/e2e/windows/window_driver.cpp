@@ -10,6 +10,8 @@
 //
 // TITLE matches the start of a window title. Exit status 1 when nothing matches.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
