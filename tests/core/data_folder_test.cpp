@@ -31,16 +31,41 @@ std::string expand(const std::string& text, const fs::path& root) {
 
 TEST(DataFolders, FollowTheWorkingFolderTheProgramFolderThenTheInstalledLayout) {
     const std::vector<Case> cases = {
-        {"working folder first", {"work/data", "usr/bin/data", "usr/share/pemiko"}, "", "/home/u", "", "data/",
+        {"working folder first",
+         {"work/data", "usr/bin/data", "usr/share/pemiko"},
+         "",
+         "/home/u",
+         "",
+         "data/",
          "data/"},
-        {"beside the program", {"work", "usr/bin/data", "usr/share/pemiko"}, "", "/home/u", "",
-         "<root>/usr/bin/data/", "<root>/usr/bin/data/"},
-        {"installed, XDG_CONFIG_HOME", {"work", "usr/bin", "usr/share/pemiko"}, "/cfg", "/home/u", "",
-         "/cfg/pemiko/", "<root>/usr/share/pemiko/"},
-        {"installed, ~/.config", {"work", "usr/bin", "usr/share/pemiko"}, "", "/home/u", "",
-         "/home/u/.config/pemiko/", "<root>/usr/share/pemiko/"},
-        {"a relative XDG_CONFIG_HOME is ignored", {"work", "usr/bin", "usr/share/pemiko"}, "cfg", "/home/u", "",
-         "/home/u/.config/pemiko/", "<root>/usr/share/pemiko/"},
+        {"beside the program",
+         {"work", "usr/bin/data", "usr/share/pemiko"},
+         "",
+         "/home/u",
+         "",
+         "<root>/usr/bin/data/",
+         "<root>/usr/bin/data/"},
+        {"installed, XDG_CONFIG_HOME",
+         {"work", "usr/bin", "usr/share/pemiko"},
+         "/cfg",
+         "/home/u",
+         "",
+         "/cfg/pemiko/",
+         "<root>/usr/share/pemiko/"},
+        {"installed, ~/.config",
+         {"work", "usr/bin", "usr/share/pemiko"},
+         "",
+         "/home/u",
+         "",
+         "/home/u/.config/pemiko/",
+         "<root>/usr/share/pemiko/"},
+        {"a relative XDG_CONFIG_HOME is ignored",
+         {"work", "usr/bin", "usr/share/pemiko"},
+         "cfg",
+         "/home/u",
+         "",
+         "/home/u/.config/pemiko/",
+         "<root>/usr/share/pemiko/"},
         {"read-only data folders are passed over",
          {"work/data", "usr/bin/data", "usr/share/pemiko"},
          "",
@@ -49,7 +74,12 @@ TEST(DataFolders, FollowTheWorkingFolderTheProgramFolderThenTheInstalledLayout) 
          "/home/u/.config/pemiko/",
          "<root>/usr/share/pemiko/"},
         {"not installed", {"work", "usr/bin"}, "/cfg", "/home/u", "", "data/", "data/"},
-        {"installed without a home", {"work", "usr/bin", "usr/share/pemiko"}, "", "", "", "data/",
+        {"installed without a home",
+         {"work", "usr/bin", "usr/share/pemiko"},
+         "",
+         "",
+         "",
+         "data/",
          "<root>/usr/share/pemiko/"},
     };
     for (const Case& c : cases) {
@@ -73,7 +103,8 @@ TEST(DataFolders, FollowTheWorkingFolderTheProgramFolderThenTheInstalledLayout) 
 }
 
 TEST(DataFolders, TheProgramRecordTakesPicturesFromTheResourcesAndSettingsFromTheUserFolder) {
-    const SoftwareInfo info = SoftwareInfo::build(DataFolders{"/home/u/.config/pemiko/", "/usr/share/pemiko/"});
+    const SoftwareInfo info =
+        SoftwareInfo::build(DataFolders{"/home/u/.config/pemiko/", "/usr/share/pemiko/"});
     EXPECT_EQ(info.data_directory, "/home/u/.config/pemiko/");
     EXPECT_EQ(info.resource_directory, "/usr/share/pemiko/");
     EXPECT_EQ(info.png, "/usr/share/pemiko/pemiko.png");
