@@ -14,7 +14,9 @@ namespace {
 
 pemiko::ShellServices program_services() {
     pemiko::ShellServices services;
-    services.data_directory = pemiko::resolve_data_directory();
+    const pemiko::DataFolders folders = pemiko::resolve_data_folders();
+    services.data_directory = folders.user;
+    services.resource_directory = folders.resources;
     services.internet_connected = [] {
         return pemiko::check_internet_connection(pemiko::web::kInternetCheckUrl);
     };

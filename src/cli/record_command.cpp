@@ -67,7 +67,7 @@ int record_command(const std::vector<std::string>& args) {
         };
         std::atomic<bool> interrupted{false};
         SignalWatcher watcher([&] { interrupted = true; });
-        ListenerThread listener(owner, make_global_listener(), services, resolve_data_directory(),
+        ListenerThread listener(owner, make_global_listener(), services, resolve_data_folders().resources,
                                 {.listen_to_key = true, .listen_to_mouse = true, .record = true});
         listener.start();
         listener.wait_until_listening();

@@ -1,16 +1,22 @@
 #include "core/software_info.h"
 
 #include "core/data_folder.h"
+#include "pemiko_version.h"
 
 namespace pemiko {
 
 SoftwareInfo SoftwareInfo::build(const std::string& data_directory) {
+    return build(DataFolders{data_directory, data_directory});
+}
+
+SoftwareInfo SoftwareInfo::build(const DataFolders& folders) {
     SoftwareInfo s;
     s.name = "Pemiko";
-    s.version = "2021.4";
-    s.data_directory = data_directory;
-    s.icon = data_directory + "pemiko.ico";
-    s.png = data_directory + "pemiko.png";
+    s.version = PEMIKO_VERSION;
+    s.data_directory = folders.user;
+    s.resource_directory = folders.resources;
+    s.icon = folders.resources + "pemiko.ico";
+    s.png = folders.resources + "pemiko.png";
     s.copyright = "\u00a9 2021-2026 The Pemiko developers";
     s.website = "https://pemiko.example.org";
     s.description =
@@ -63,7 +69,7 @@ SoftwareInfo SoftwareInfo::build(const std::string& data_directory) {
 }
 
 const SoftwareInfo& SoftwareInfo::instance() {
-    static const SoftwareInfo info = build(resolve_data_directory());
+    static const SoftwareInfo info = build(resolve_data_folders());
     return info;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_folder.h"
+
 namespace pemiko {
 
 struct GuideEntry {
@@ -16,7 +18,9 @@ struct GuideEntry {
 struct SoftwareInfo {
     std::string name;
     std::string version;
-    std::string data_directory;  // ends with a slash; file paths are formed by appending a name
+    // Both end with a slash; file paths are formed by appending a name (see data_folder.h).
+    std::string data_directory;      // settings.json and the recent list
+    std::string resource_directory;  // pictures, key table, licence
     std::string icon;
     std::string png;
     std::string copyright;
@@ -36,9 +40,10 @@ struct SoftwareInfo {
     std::vector<std::string> alphanum_keys;
     std::vector<std::string> all_keys;
 
-    // Builds the record with `data_directory` as the data folder (see data_folder.h).
+    // Builds the record with `data_directory` as the one folder of user files and resources.
     static SoftwareInfo build(const std::string& data_directory);
-    // The record for the data folder found by resolve_data_directory(); built once.
+    static SoftwareInfo build(const DataFolders& folders);
+    // The record for the folders found by resolve_data_folders(); built once.
     static const SoftwareInfo& instance();
 };
 

@@ -79,9 +79,9 @@ void AboutDialog::launch_eula() {
 }
 
 std::string eula_text(const SoftwareInfo& info) {
-    const wxString path = wxString::FromUTF8(info.data_directory + "license.txt");
+    const wxString path = wxString::FromUTF8(info.resource_directory + "license.txt");
     if (!wxFileExists(path)) {
-        return "The licence agreement file (" + info.data_directory +
+        return "The licence agreement file (" + info.resource_directory +
                "license.txt) could not be found. It is installed with Pemiko; reinstalling the program "
                "restores it.\n\n"
                "For information about the Pemiko End User License Agreement, please visit " +
@@ -90,7 +90,7 @@ std::string eula_text(const SoftwareInfo& info) {
     wxFile file;
     wxString text;
     if (!file.Open(path) || !file.ReadAll(&text, wxConvAuto()))
-        throw std::runtime_error("The licence agreement file '" + info.data_directory +
+        throw std::runtime_error("The licence agreement file '" + info.resource_directory +
                                  "license.txt' could not be read.");
     return text.ToStdString(wxConvUTF8);
 }

@@ -31,7 +31,7 @@ public:
     wxTextCtrl* text = nullptr;
 };
 
-// The agreement text of "<data folder>license.txt", or a notice when the file is missing.
+// The agreement text of "<resource folder>license.txt", or a notice when the file is missing.
 std::string eula_text(const SoftwareInfo& info);
 
 void show_about_dialog(wxWindow* parent);

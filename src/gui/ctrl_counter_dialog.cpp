@@ -34,7 +34,7 @@ void CtrlCounterDialog::start_listening(ListenerThread::Options options) {
     Bind(wxEventTypeTag<ResultEvent>(thread_event_id), &CtrlCounterDialog::read_thread_event_input, this);
     listener_thread = std::make_unique<ListenerThread>(owner_, make_global_listener(),
                                                        listener_input_.listener_services(mailbox_.poster()),
-                                                       parent.software_info.data_directory, options);
+                                                       parent.software_info.resource_directory, options);
     listener_thread->start();
     listener_thread->wait_until_listening();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { close_window(); });
@@ -49,7 +49,7 @@ wxBoxSizer* CtrlCounterDialog::begin_layout(const std::string& picture_file) {
     const SoftwareInfo& info = parent.software_info;
     apply_icon_and_white_background(this, info.icon);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    add_counter_picture(this, column, info.data_directory + picture_file);
+    add_counter_picture(this, column, info.resource_directory + picture_file);
     return column;
 }
 

@@ -100,7 +100,7 @@ void MouseMonitorFrame::build_layout(const wxString& desktop_size_text) {
 
     auto* live = new wxBoxSizer(wxVERTICAL);
     live->Add(new wxStaticBitmap(panel, wxID_ANY,
-                                 scaled_image(software_info.data_directory + "pemiko_mouse.png", 80)),
+                                 scaled_image(software_info.resource_directory + "pemiko_mouse.png", 80)),
               0, wxALIGN_CENTER_HORIZONTAL);
     live->AddSpacer(20);
     current_coords = new wxStaticText(panel, wxID_ANY, desktop_size_text);

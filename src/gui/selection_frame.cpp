@@ -33,7 +33,7 @@ constexpr const char* kNamePlaceholder = "Workflow name";
 }  // namespace
 
 SelectionFrame::SelectionFrame(ShellServices services)
-    : software_info(SoftwareInfo::build(services.data_directory)),
+    : software_info(SoftwareInfo::build(services.data_folders())),
       settings(load_settings(services.data_directory)),
       recent_workflows_path(utf8_string(recent_list_path(services.data_directory))),
       services_(std::move(services)) {

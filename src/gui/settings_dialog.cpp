@@ -82,7 +82,7 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
 
     column->AddSpacer(15);
     column->Add(
-        new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.data_directory + "settings.png", 120)),
+        new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.resource_directory + "settings.png", 120)),
         0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(15);
 

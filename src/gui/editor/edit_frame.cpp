@@ -85,7 +85,7 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
         workflow_hardware_id = static_cast<long>(*content.hardware_id);
     lines = std::move(content.lines);
 
-    images = make_editor_button_images(software_info.data_directory);
+    images = make_editor_button_images(software_info.resource_directory);
     build_layout();
     create_edit_panel(true);
     GetSizer()->SetSizeHints(this);

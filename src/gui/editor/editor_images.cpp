@@ -30,10 +30,10 @@ wxBitmap button_image(const std::string& png_path, const wxColour& colour, wxSiz
     return wxBitmap(image);
 }
 
-EditorButtonImages make_editor_button_images(const std::string& data_directory) {
-    const std::string up = data_directory + "up_arrow.png";
-    const std::string cross = data_directory + "delete_x.png";
-    const std::string back = data_directory + "back_arrow.png";
+EditorButtonImages make_editor_button_images(const std::string& resource_directory) {
+    const std::string up = resource_directory + "up_arrow.png";
+    const std::string cross = resource_directory + "delete_x.png";
+    const std::string back = resource_directory + "back_arrow.png";
     EditorButtonImages images;
     images.move_up = {button_image(up, kGrey, kMoveButtonSize), button_image(up, *wxBLACK, kMoveButtonSize)};
     images.move_down = {button_image(up, kGrey, kMoveButtonSize, true),

@@ -36,8 +36,8 @@ inline const wxSize kBackButtonSize{18, 18};    // 1.2 x 15, cut
 wxBitmap button_image(const std::string& png_path, const wxColour& colour, wxSize size,
                       bool mirrored = false);
 
-// Made once per editor from "<data folder>up_arrow.png", "delete_x.png" and "back_arrow.png".
-EditorButtonImages make_editor_button_images(const std::string& data_directory);
+// Made once per editor from "<resource folder>up_arrow.png", "delete_x.png" and "back_arrow.png".
+EditorButtonImages make_editor_button_images(const std::string& resource_directory);
 
 // A borderless image button on white that shows the hover picture while the pointer is over it and,
 // with `hover_on_focus`, while it holds the keyboard focus.

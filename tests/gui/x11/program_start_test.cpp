@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "pemiko_version.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,7 +36,7 @@ TEST(ProgramStart, ASubcommandRunsTheCommandLineFrontEndWithoutADisplay) {
     const ShellRun run =
         run_shell("env -u DISPLAY -u WAYLAND_DISPLAY '" + kProgram.string() + "' --version 2>&1");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output, "Pemiko 2021.4\n");
+    EXPECT_EQ(run.output, "Pemiko " PEMIKO_VERSION "\n");
 }
 
 // On a display without RECORD the program shows only the refusal: no selection window, no
