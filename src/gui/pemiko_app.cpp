@@ -32,7 +32,7 @@ bool PemikoApp::OnInit() {
         dialog.ShowModal();
         return false;
     }
-    if (const std::string problem = data_folder_problem(services_.data_directory); !problem.empty()) {
+    if (const std::string problem = data_folder_problem(services_.data_folders().resources); !problem.empty()) {
         wxMessageDialog dialog(nullptr, wxString::FromUTF8(problem), kDataFolderProblemTitle, wxOK | wxICON_ERROR);
         dialog.ShowModal();
         return false;

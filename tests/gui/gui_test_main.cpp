@@ -5,6 +5,8 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include "gui/pemiko_app.h"
 
@@ -16,6 +18,20 @@ void fail_test_on_assert(const wxString& file, int line, const wxString& func, c
         << "wx assertion in " << func.ToStdString() << ": " << cond.ToStdString() << " " << msg.ToStdString();
 }
 
+// A message box that no wxTEST_DIALOG expects fails the test instead of waiting for a click that
+// never comes (expectations are asked first: hooks registered later are called first).
+class UnexpectedMessageBoxes : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+        if (!box) return wxID_NONE;
+        ADD_FAILURE() << "unexpected message box \"" << box->GetCaption().utf8_string() << "\": "
+                      << box->GetMessage().utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +42,8 @@ int main(int argc, char** argv) {
     if (!wxEntryStart(argc, argv)) return 1;
     wxInitAllImageHandlers();
     wxSetAssertHandler(fail_test_on_assert);
+    UnexpectedMessageBoxes unexpected_message_boxes;
+    unexpected_message_boxes.Register();
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
     const int status = RUN_ALL_TESTS();

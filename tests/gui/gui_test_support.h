@@ -16,11 +16,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "gui/editor_seam.h"
 #include "gui/frame_menus.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
 #include "gui/workflow_operations.h"
+#include "core/utf8_path.h"
 
 namespace pemiko::test {
 
@@ -39,6 +42,9 @@ inline std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// A path as a JSON string, quotes and escapes included: Windows paths hold backslashes.
+inline std::string json_path(const fs::path& path) { return nlohmann::json(utf8_from_path(path)).dump(); }
 
 inline void write_file(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
@@ -196,8 +202,8 @@ protected:
     void write_settings(int recent_displayed = 3, int large_lines = 100) {
         write_file(data / "settings.json",
                    "{\n    \"Number of recent workflows displayed\": " + std::to_string(recent_displayed) +
-                       ",\n    \"Workflow folder\": \"" + workflows.string() +
-                       "\",\n    \"Large lines number\": " + std::to_string(large_lines) + "\n}");
+                       ",\n    \"Workflow folder\": " + json_path(workflows) +
+                       ",\n    \"Large lines number\": " + std::to_string(large_lines) + "\n}");
     }
 
     SelectionFrame* make_selection(int recent_displayed = 3, int large_lines = 100) {

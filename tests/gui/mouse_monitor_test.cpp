@@ -19,8 +19,8 @@ namespace {
 class MouseMonitorTest : public ShellTest {
 protected:
     MouseMonitorFrame* open_monitor(const std::string& freeze_method) {
-        write_file(data / "settings.json", "{\n    \"Workflow folder\": \"" + workflows.string() +
-                                               "\",\n    \"Freeze method\": \"" + freeze_method + "\"\n}");
+        write_file(data / "settings.json", "{\n    \"Workflow folder\": " + json_path(workflows) +
+                                               ",\n    \"Freeze method\": \"" + freeze_method + "\"\n}");
         selection = new SelectionFrame(services);
         settle();
         on_mouse_monitor(selection);

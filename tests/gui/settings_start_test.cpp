@@ -43,7 +43,7 @@ TEST_F(FirstStartTest, CorruptSettingsAreRebuilt) {
 }
 
 TEST_F(FirstStartTest, AFolderThatNoLongerExistsIsAskedForAgain) {
-    write_file(data / "settings.json", "{\"Workflow folder\": \"" + (root / "moved").string() + "\"}");
+    write_file(data / "settings.json", "{\"Workflow folder\": " + json_path(root / "moved") + "}");
     wxTEST_DIALOG(new SelectionFrame(services), ExpectMessage("Choose default save location", wxID_YES),
                   ExpectFolder(workflows.string()));
     EXPECT_EQ(settings_file(data).at("Workflow folder"), workflows.string());
