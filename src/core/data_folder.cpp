@@ -1,9 +1,9 @@
 #include "core/data_folder.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "core/program_location.h"
+#include "core/utf8_path.h"
 
 namespace pemiko {
 
@@ -12,8 +12,13 @@ namespace fs = std::filesystem;
 std::string resolve_data_directory() {
     std::error_code ec;
     if (fs::is_directory("data", ec)) return "data/";
-    const auto beside = program_directory() / "data";
-    if (!program_directory().empty() && fs::is_directory(beside, ec)) return beside.generic_string() + "/";
+    return data_directory_beside(program_directory());
+}
+
+std::string data_directory_beside(const fs::path& program_folder) {
+    std::error_code ec;
+    const auto beside = program_folder / "data";
+    if (!program_folder.empty() && fs::is_directory(beside, ec)) return generic_utf8_from_path(beside) + "/";
     return "data/";
 }
 

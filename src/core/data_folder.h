@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace pemiko {
@@ -8,5 +9,9 @@ namespace pemiko {
 // the data folder installed beside the program (so the command-line front end works from any
 // folder), otherwise "data/" again (it is then created on first write).
 std::string resolve_data_directory();
+
+// The "data" folder inside `program_folder` as UTF-8 text with '/' separators and a trailing
+// slash, or "data/" when there is none.
+std::string data_directory_beside(const std::filesystem::path& program_folder);
 
 }  // namespace pemiko
