@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/utf8_console.h"
+#include "core/program_arguments.h"
 #include "core/software_info.h"
 
 namespace pemiko::cli {
@@ -31,11 +33,13 @@ static void print_usage(std::ostream& out) {
 }
 
 int run_cli(int argc, char** argv) {
-    if (argc < 2) {
+    const Utf8Console console;
+    const std::vector<std::string> arguments = program_arguments(argc, argv);
+    if (arguments.size() < 2) {
         print_usage(std::cerr);
         return 2;
     }
-    const std::string first = argv[1];
+    const std::string& first = arguments[1];
     if (first == "--help" || first == "-h" || first == "help") {
         print_usage(std::cout);
         return 0;
@@ -45,7 +49,7 @@ int run_cli(int argc, char** argv) {
         return 0;
     }
     for (const auto& s : subcommands()) {
-        if (first == s.name) return s.run(std::vector<std::string>(argv + 2, argv + argc));
+        if (first == s.name) return s.run(std::vector<std::string>(arguments.begin() + 2, arguments.end()));
     }
     std::cerr << "pemiko-cli: unknown command '" << first
               << "'. Run 'pemiko-cli --help' to see the commands.\n";

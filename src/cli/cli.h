@@ -21,6 +21,7 @@ const std::vector<Subcommand>& subcommands();
 // Whether the arguments ask for the command-line front end rather than the GUI.
 bool wants_cli(int argc, char** argv);
 
+// `argv` as main has it; the arguments reach the subcommands in UTF-8 (core/program_arguments.h).
 int run_cli(int argc, char** argv);
 
 }  // namespace pemiko::cli

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "core/recording_compiler.h"
+#include "core/utf8_path.h"
 #include "core/workflow_file.h"
 
 namespace pemiko::cli {
@@ -25,7 +26,7 @@ int compile_command(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "-") {
         text << std::cin.rdbuf();
     } else {
-        std::ifstream in(args[0], std::ios::binary);
+        std::ifstream in(path_from_utf8(args[0]), std::ios::binary);
         if (!in) {
             std::cerr << "pemiko-cli compile: cannot read '" << args[0] << "': " << std::strerror(errno)
                       << "\n";

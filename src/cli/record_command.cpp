@@ -9,6 +9,7 @@
 #include "core/configuration_id.h"
 #include "core/data_folder.h"
 #include "core/software_info.h"
+#include "core/utf8_path.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
 #include "threads/listener_thread.h"
@@ -86,8 +87,8 @@ int record_command(const std::vector<std::string>& args) {
             return kExitProblems;
         }
         if (options.out) {
-            save_recording(*options.out, get_system_parameters(*system).configuration_id, lines,
-                           options.append);
+            save_recording(path_from_utf8(*options.out), get_system_parameters(*system).configuration_id,
+                           lines, options.append);
         } else {
             for (const auto& line : lines) std::cout << line << "\n";
             std::cout.flush();

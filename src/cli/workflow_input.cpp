@@ -7,15 +7,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/utf8_path.h"
 #include "core/workflow_file.h"
 
 namespace pemiko::cli {
 
 WorkflowInput read_workflow_input(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    if (std::filesystem::is_directory(path_from_utf8(path), ec))
         throw std::runtime_error("'" + path + "' is a folder; give the path of a workflow file (.txt).");
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path_from_utf8(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot open '" + path + "': " + std::strerror(errno) +
                                  ". Check the path of the workflow file.");

@@ -5,6 +5,7 @@
 
 #include "core/os/writable_folder.h"
 #include "core/program_location.h"
+#include "core/utf8_path.h"
 
 #ifndef PEMIKO_INSTALLED_RESOURCES_FROM_PROGRAM
 #define PEMIKO_INSTALLED_RESOURCES_FROM_PROGRAM "../share/pemiko"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string folder_text(const fs::path& folder) { return folder.generic_string() + "/"; }
+std::string folder_text(const fs::path& folder) { return generic_utf8_from_path(folder) + "/"; }
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -25,8 +26,9 @@ std::string environment(const char* name) {
 
 // The XDG rule: a relative $XDG_CONFIG_HOME is ignored.
 fs::path user_config_folder(const DataFolderFacts& facts) {
-    if (!facts.config_home.empty() && fs::path(facts.config_home).is_absolute()) return facts.config_home;
-    if (!facts.home.empty()) return fs::path(facts.home) / ".config";
+    if (!facts.config_home.empty() && path_from_utf8(facts.config_home).is_absolute())
+        return path_from_utf8(facts.config_home);
+    if (!facts.home.empty()) return path_from_utf8(facts.home) / ".config";
     return {};
 }
 

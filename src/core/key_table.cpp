@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/csv_rows.h"
+#include "core/utf8_path.h"
 
 namespace pemiko {
 
@@ -25,7 +26,7 @@ KeyTable parse_key_table(std::string_view csv) {
 }
 
 KeyTable read_key_table(const std::string& data_directory) {
-    const std::filesystem::path path = data_directory + std::string(kKeyTableFileName);
+    const std::filesystem::path path = path_from_utf8(data_directory + std::string(kKeyTableFileName));
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cout << "The file " << kKeyTableFileName << " does not exist in " << data_directory << std::endl;
@@ -37,7 +38,7 @@ KeyTable read_key_table(const std::string& data_directory) {
     try {
         return parse_key_table(text.str());
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
+        throw std::runtime_error(utf8_from_path(path) + ": " + e.what());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/atomic_file.h"
 #include "core/line_language.h"
 #include "core/text_encoding.h"
+#include "core/utf8_path.h"
 #include "core/workflow_file.h"
 
 namespace pemiko {
@@ -12,7 +13,7 @@ namespace pemiko {
 namespace fs = std::filesystem;
 
 fs::path recent_list_path(const std::string& data_directory) {
-    return fs::path(data_directory + std::string(kRecentListFileName));
+    return path_from_utf8(data_directory + std::string(kRecentListFileName));
 }
 
 std::vector<std::string> read_recent_list(const fs::path& file) {

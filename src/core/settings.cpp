@@ -295,8 +295,12 @@ std::string settings_file_text(const Settings& settings) {
     return text;
 }
 
+SettingsStore settings_store_in(std::string_view data_directory, SettingsPrompts& prompts) {
+    return SettingsStore{path_from_utf8(data_directory), prompts};
+}
+
 SettingsStore default_settings_store(SettingsPrompts& prompts) {
-    return SettingsStore{resolve_data_directory(), prompts};
+    return settings_store_in(resolve_data_directory(), prompts);
 }
 
 namespace {
@@ -307,8 +311,8 @@ void write_settings_file(const Settings& settings, const SettingsStore& store) {
         fs::create_directories(store.data_directory, ec);
         if (ec) {
             throw FileError(store.data_directory, "Could not create the data folder '" +
-                                                      store.data_directory.string() + "': " + ec.message() +
-                                                      ".");
+                                                      utf8_from_path(store.data_directory) +
+                                                      "': " + ec.message() + ".");
         }
     }
     write_file_atomically(store.file(), settings_file_text(settings));

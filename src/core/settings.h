@@ -106,6 +106,8 @@ struct SettingsStore {
     SettingsPrompts& prompts;
     std::filesystem::path file() const { return data_directory / std::string(kSettingsFileName); }
 };
+// The store in `data_directory`, the data folder as the program holds it: UTF-8 text.
+SettingsStore settings_store_in(std::string_view data_directory, SettingsPrompts& prompts);
 // The store on the program's data folder (resolve_data_directory()).
 SettingsStore default_settings_store(SettingsPrompts& prompts);
 

@@ -6,6 +6,7 @@
 #include "core/atomic_file.h"
 #include "core/text_encoding.h"
 #include "core/text_util.h"
+#include "core/utf8_path.h"
 
 namespace pemiko {
 
@@ -124,7 +125,7 @@ std::string workflow_name_problem(std::string_view name) {
 }
 
 fs::path workflow_path_in(const fs::path& folder, std::string_view name) {
-    return folder / (std::string(name) + std::string(kWorkflowFileExtension));
+    return folder / path_from_utf8(std::string(name) + std::string(kWorkflowFileExtension));
 }
 
 }  // namespace pemiko

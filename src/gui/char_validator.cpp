@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "core/text_util.h"
+#include "core/utf8_path.h"
 #include "core/workflow_file.h"
 #include "gui/selection_frame.h"
-#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -64,7 +64,7 @@ bool CharValidator::Validate(wxWindow*) {
 bool validate_new_workflow_name(const wxString& text, const std::string& workflow_directory) {
     namespace fs = std::filesystem;
     const std::string name = capitalised_workflow_name(text.ToStdString(wxConvUTF8));
-    const fs::path proposed = workflow_path_in(utf8_path(workflow_directory), name);
+    const fs::path proposed = workflow_path_in(path_from_utf8(workflow_directory), name);
     bool valid = true;
     if (is_blank(name)) {
         warn("Enter a file name or cancel", "Invalid file name");

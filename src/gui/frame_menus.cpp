@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/software_info.h"
+#include "core/utf8_path.h"
 #include "core/web_addresses.h"
 #include "core/workflow_file.h"
 #include "gui/about_dialog.h"
@@ -15,7 +16,6 @@
 #include "gui/desktop_helpers.h"
 #include "gui/editor_seam.h"
 #include "gui/images.h"
-#include "gui/utf8_paths.h"
 #include "gui/workflow_operations.h"
 
 namespace pemiko {
@@ -113,8 +113,8 @@ void on_open(wxFrame* window) {
     wxFileDialog dialog(window, "Choose a file", wxEmptyString, wxEmptyString,
                         "Pemiko workflows (*.txt)|*.txt", wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK) return;
-    const std::string path = utf8_string(utf8_path(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
-                                         utf8_path(dialog.GetFilename().ToStdString(wxConvUTF8)));
+    const std::string path = utf8_from_path(path_from_utf8(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
+                                            path_from_utf8(dialog.GetFilename().ToStdString(wxConvUTF8)));
     if (!has_workflow_extension(path)) {
         wxMessageDialog refusal(window,
                                 wxString::FromUTF8("'" + path +

@@ -12,13 +12,13 @@
 #include "core/line_language.h"
 #include "core/recent_list.h"
 #include "core/update_check.h"
+#include "core/utf8_path.h"
 #include "core/workflow_file.h"
 #include "gui/frame_menus.h"
 #include "gui/images.h"
 #include "gui/placeholder_text_ctrl.h"
 #include "gui/settings_prompts.h"
 #include "gui/update_check.h"
-#include "gui/utf8_paths.h"
 #include "gui/widget_helpers.h"
 #include "gui/workflow_operations.h"
 
@@ -35,7 +35,7 @@ constexpr const char* kNamePlaceholder = "Workflow name";
 SelectionFrame::SelectionFrame(ShellServices services)
     : software_info(SoftwareInfo::build(services.data_folders())),
       settings(load_settings(services.data_directory)),
-      recent_workflows_path(utf8_string(recent_list_path(services.data_directory))),
+      recent_workflows_path(utf8_from_path(recent_list_path(services.data_directory))),
       services_(std::move(services)) {
     Create(nullptr, wxID_ANY, "Pemiko Automation", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
            "selection_frame");
@@ -43,10 +43,10 @@ SelectionFrame::SelectionFrame(ShellServices services)
 
     workflow_directory = settings.text(setting_keys::kWorkflowFolder);
     std::error_code ec;
-    fs::create_directories(utf8_path(workflow_directory), ec);
-    fs::create_directories(utf8_path(software_info.data_directory), ec);
+    fs::create_directories(path_from_utf8(workflow_directory), ec);
+    fs::create_directories(path_from_utf8(software_info.data_directory), ec);
 
-    recent_workflows = read_recent_list(utf8_path(recent_workflows_path));
+    recent_workflows = read_recent_list(path_from_utf8(recent_workflows_path));
     build_content();
 
     Fit();
@@ -131,12 +131,12 @@ void SelectionFrame::on_ok() {
         nullptr, wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
         "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
     if (confirm.ShowModal() != wxID_YES) return;
-    launch_workflow(this, utf8_string(workflow_path_in(utf8_path(workflow_directory), name)));
+    launch_workflow(this, utf8_from_path(workflow_path_in(path_from_utf8(workflow_directory), name)));
 }
 
 void SelectionFrame::update_recent_workflows() {
     recent_workflows = eliminate_duplicates(recent_workflows);
-    write_recent_list(utf8_path(recent_workflows_path), recent_workflows);
+    write_recent_list(path_from_utf8(recent_workflows_path), recent_workflows);
 
     for (wxButton* button : recent_buttons) {
         recent_row_->Detach(button);

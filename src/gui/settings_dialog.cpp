@@ -22,7 +22,6 @@
 #include "gui/editor_seam.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
-#include "gui/utf8_paths.h"
 #include "gui/workflow_operations.h"
 
 namespace pemiko {
@@ -68,7 +67,7 @@ auto with_store(Action action) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(wxWindow* parent)
-    : store_{utf8_path(software_info_of(parent).data_directory), prompts_} {
+    : store_{settings_store_in(software_info_of(parent).data_directory, prompts_)} {
     Create(parent, wxID_ANY, "Settings", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
            "settings_frame");
     const SoftwareInfo& software_info = software_info_of(parent);

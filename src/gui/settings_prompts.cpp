@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "gui/desktop_helpers.h"
-#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -29,7 +28,7 @@ std::optional<std::string> GuiSettingsPrompts::choose_directory() { return ask_f
 Settings load_settings(const std::string& data_directory) {
     GuiSettingsPrompts prompts;
     try {
-        return import_settings(SettingsStore{utf8_path(data_directory), prompts});
+        return import_settings(settings_store_in(data_directory, prompts));
     } catch (const ProgramExit&) {
         end_program_now();
     }

@@ -10,13 +10,13 @@
 #include "core/recent_list.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
+#include "core/utf8_path.h"
 #include "core/workflow_file.h"
 #include "core/workflow_messages.h"
 #include "gui/char_validator.h"
 #include "gui/editor_seam.h"
 #include "gui/save_changes_dialog.h"
 #include "gui/selection_frame.h"
-#include "gui/utf8_paths.h"
 
 namespace pemiko {
 
@@ -63,7 +63,7 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
         throw std::logic_error("A workflow can only be opened from the selection window or an editor.");
 
     std::error_code ec;
-    if (from_recent_list && !fs::is_regular_file(utf8_path(path), ec)) {
+    if (from_recent_list && !fs::is_regular_file(path_from_utf8(path), ec)) {
         show_problem(selection, std::string(kMissingWorkflowTitle), missing_workflow_text(path));
         selection->recent_workflows = without_path(selection->recent_workflows, path);
         selection->update_recent_workflows();
@@ -72,7 +72,7 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
 
     std::vector<std::string> lines;
     try {
-        lines = read_workflow_file(utf8_path(path));
+        lines = read_workflow_file(path_from_utf8(path));
     } catch (const std::exception& e) {
         show_problem(owner, "Workflow Not Opened", std::string(e.what()) + "\nNothing was changed.");
         return false;
@@ -125,7 +125,7 @@ bool save_to_file(WorkflowEditor& editor) {
     SelectionFrame& selection = editor.parent;
     const std::string path = selection.workflow_path_name;
     try {
-        write_workflow_file(utf8_path(path), editor.configuration_id, editor.lines);
+        write_workflow_file(path_from_utf8(path), editor.configuration_id, editor.lines);
     } catch (const std::exception& e) {
         show_problem(&editor, "Workflow Not Saved",
                      std::string(e.what()) + "\nYour changes are still in the editor.");
@@ -133,25 +133,25 @@ bool save_to_file(WorkflowEditor& editor) {
     }
 
     if (editor.workflow_name != editor.workflow_name_when_launched) {
-        const fs::path old_path = utf8_path(path);
+        const fs::path old_path = path_from_utf8(path);
         const fs::path new_path = workflow_path_in(old_path.parent_path(), editor.workflow_name);
         std::error_code ec;
         std::string refusal = workflow_name_problem(editor.workflow_name);
         if (refusal.empty() && fs::exists(new_path, ec)) {
             refusal =
-                "A file named '" + utf8_string(new_path.filename()) + "' already exists in that folder.";
+                "A file named '" + utf8_from_path(new_path.filename()) + "' already exists in that folder.";
         } else if (refusal.empty()) {
             fs::rename(old_path, new_path, ec);
             if (ec) refusal = ec.message() + ".";
         }
         if (!refusal.empty()) {
             show_problem(&editor, "Workflow Not Renamed",
-                         "The workflow was saved as '" + utf8_string(old_path) +
+                         "The workflow was saved as '" + utf8_from_path(old_path) +
                              "' but could not be renamed to \"" + editor.workflow_name + "\": " + refusal +
                              "\nClick the workflow's name to choose another name, then save again.");
             return false;
         }
-        selection.workflow_path_name = utf8_string(new_path);
+        selection.workflow_path_name = utf8_from_path(new_path);
         selection.workflow_name = editor.workflow_name;
         selection.recent_workflows =
             with_path_renamed(selection.recent_workflows, path, selection.workflow_path_name);
@@ -183,12 +183,12 @@ void delete_workflow(WorkflowEditor& editor) {
     if (!save_to_file(editor)) return;
 
     SelectionFrame& selection = editor.parent;
-    const fs::path path = utf8_path(selection.workflow_path_name);
+    const fs::path path = path_from_utf8(selection.workflow_path_name);
     std::error_code ec;
     if (fs::exists(path, ec)) {
         if (!fs::remove(path, ec) || ec) {
             show_problem(&editor, "Workflow Not Deleted",
-                         "'" + utf8_string(path) + "' could not be deleted: " + ec.message() +
+                         "'" + utf8_from_path(path) + "' could not be deleted: " + ec.message() +
                              ".\nCheck that no other program holds it open, then try again.");
             return;
         }

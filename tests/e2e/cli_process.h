@@ -107,11 +107,11 @@ inline CliResult run_cli(const std::vector<std::string>& args) {
     return {p.status, p.out, p.err};
 }
 
-// A workflow file in a fresh temporary folder.
+// A workflow file in a fresh temporary folder; `name` may start with folders of its own.
 inline std::string write_workflow(const std::string& name, const std::string& content) {
     const auto dir = std::filesystem::temp_directory_path() / ("pemiko-e2e-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
     const auto path = dir / name;
+    std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
     return path.string();
 }

@@ -35,7 +35,7 @@ public:
 
 Settings load_editor_settings(const std::string& data_directory) {
     EditorSettingsPrompts prompts;
-    return import_settings(SettingsStore{data_directory, prompts});
+    return import_settings(settings_store_in(data_directory, prompts));
 }
 
 }  // namespace pemiko
