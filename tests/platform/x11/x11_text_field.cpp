@@ -70,6 +70,8 @@ void X11TextField::run() {
         } else if (ev.type == ButtonPress) {
             ++button_presses_;
         } else if (ev.type == KeyPress) {
+            if (time_per_key_event_ > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(time_per_key_event_.load()));
             char buf[64];
             KeySym sym = NoSymbol;
             Status status = XLookupNone;

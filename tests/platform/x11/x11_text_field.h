@@ -24,6 +24,8 @@ public:
     bool wait_for_size(std::size_t bytes, double timeout_seconds) const;
     bool wait_for_button_presses(int count, double timeout_seconds) const;
     void clear();
+    // Makes the window a slow reader: it spends this long on each key event before reading it.
+    void set_time_per_key_event(double seconds) { time_per_key_event_ = seconds; }
 
 private:
     void run();
@@ -32,6 +34,7 @@ private:
     Impl* impl_;
     std::atomic<bool> stop_{false};
     std::atomic<int> button_presses_{0};
+    std::atomic<double> time_per_key_event_{0};
     mutable std::mutex mutex_;
     std::string text_;
     std::thread thread_;
