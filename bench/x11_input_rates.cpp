@@ -70,8 +70,8 @@ Result measure_cli_typing(X11TextField& field, const std::string& text) {
     const auto path = std::filesystem::temp_directory_path() / "pemiko_bench_workflow.txt";
     std::ofstream(path, std::ios::binary) << "Type:" << text << "\n";
     field.clear();
-    const std::vector<std::string> args = {PEMIKO_CLI_PATH, "run",  "--no-pause", "--type-interval", "0",
-                                           "--mouse-duration", "0", path.string()};
+    const std::vector<std::string> args = {PEMIKO_CLI_PATH,    "run", "--no-pause", "--type-interval", "0",
+                                           "--mouse-duration", "0",   path.string()};
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -137,8 +137,9 @@ int main() {
         cli_typing.seconds = std::min(cli_typing.seconds, r.seconds);
         cli_typing.complete = cli_typing.complete && r.complete;
     }
-    const Result our_clicks =
-        measure_clicks(field, kCount, [&] { synth->click({400, 300}, 0, pemiko::MouseButton::Left, kCount); });
+    const Result our_clicks = measure_clicks(field, kCount, [&] {
+        synth->click({400, 300}, 0, pemiko::MouseButton::Left, kCount);
+    });
     const Result their_clicks = measure_clicks(field, kCount, [&] {
         run({"xdotool", "click", "--repeat", std::to_string(kCount), "--delay", "0", "1"});
     });

@@ -316,9 +316,7 @@ EditorLine editor_read(std::string_view line) {
     r.kind = editor_kind_of(line, lower);
     switch (r.kind) {
         case EditorKind::MouseButton: {
-            r.mouse_button = contains(lower, "left")    ? "Left"
-                             : contains(lower, "right") ? "Right"
-                                                        : "Middle";
+            r.mouse_button = contains(lower, "left") ? "Left" : contains(lower, "right") ? "Right" : "Middle";
             r.action = capitalise(kMouseActionWords[first_occurring(lower, kMouseActionWords)]);
             r.point = coords_of(line);
             break;

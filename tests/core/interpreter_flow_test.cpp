@@ -168,8 +168,8 @@ TEST(Interpreter, LinesThatDoNothing) {
 
 TEST(Interpreter, TheRecordedMiddleButtonIsReplayedLikeTheOthers) {
     EngineRun r;
-    r.run({"Middle-mouse click at (500, 500)", "Middle-mouse press at (1, 2)", "Middle-mouse release at (3, 4)",
-           "Middle-mouse press at (5, 6)"});
+    r.run({"Middle-mouse click at (500, 500)", "Middle-mouse press at (1, 2)",
+           "Middle-mouse release at (3, 4)", "Middle-mouse press at (5, 6)"});
     const auto events = r.synth.events();
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].op, TraceEvent::Op::Click);

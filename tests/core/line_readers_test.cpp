@@ -179,9 +179,9 @@ TEST(EditorKindOf, FirstPassingTestDecidesThenTheRowMayReject) {
         {"Left-mouse click at (1, 2)", EditorKind::MouseButton},
         {"Right-mouse release at (1, 2)", EditorKind::MouseButton},
         {"Middle-mouse click at (1, 2)", EditorKind::MouseButton},
-        {"Other-mouse click at (1, 2)", EditorKind::Unrecognised},   // no left/right/middle
-        {"Left-mouse at (1, 2)", EditorKind::Unrecognised},          // no action
-        {"aaaaaaaaaaa-mouse left click", EditorKind::MouseButton},   // whole first word, not cut
+        {"Other-mouse click at (1, 2)", EditorKind::Unrecognised},  // no left/right/middle
+        {"Left-mouse at (1, 2)", EditorKind::Unrecognised},         // no action
+        {"aaaaaaaaaaa-mouse left click", EditorKind::MouseButton},  // whole first word, not cut
         {"hello", EditorKind::Unrecognised},
     };
     for (const auto& c : cases)

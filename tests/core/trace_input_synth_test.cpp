@@ -17,7 +17,7 @@ TEST(TraceInputSynth, OperationsTakeTheirDurationThenTheFacilityPause) {
     TraceInputSynth synth(clock);
     synth.set_pause(0.1);
     synth.move_to({10, 20}, 0.5);
-    synth.type_text("h\xC3\xA9y", 0.02);  // three characters, four bytes: two groups
+    synth.type_text("h\xC3\xA9y", 0.02);                 // three characters, four bytes: two groups
     synth.click({30, 40}, 0.25, MouseButton::Right, 2);  // the glide and the clicks: one operation
     synth.move_to({1, 1}, -3);  // a negative duration moves at once
     synth.mouse_down({7, 8}, 0.5, MouseButton::Left);

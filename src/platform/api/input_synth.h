@@ -58,7 +58,8 @@ public:
     virtual bool hotkey(const std::vector<std::string>& names) = 0;
     // Releases the keys (as key_up does), then the buttons, at once: no fail-safe check and no
     // facility pause, so that stopping a run from another thread never waits for either.
-    virtual void release_now(const std::vector<std::string>& keys, const std::vector<MouseButton>& buttons) = 0;
+    virtual void release_now(const std::vector<std::string>& keys,
+                             const std::vector<MouseButton>& buttons) = 0;
     // Types UTF-8 text, each character followed by `interval` seconds; "\n" types Enter. The text
     // goes in groups of kTypeGroup characters: before each group `go_on`, when given, is asked,
     // and a false ends the typing there, so that a stop is noticed within a group. The fail-safe

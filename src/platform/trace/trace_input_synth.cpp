@@ -227,7 +227,8 @@ void TraceInputSynth::type_text(std::string_view utf8, double interval, const st
     clock_.sleep(pause_);
 }
 
-void TraceInputSynth::release_now(const std::vector<std::string>& keys, const std::vector<MouseButton>& buttons) {
+void TraceInputSynth::release_now(const std::vector<std::string>& keys,
+                                  const std::vector<MouseButton>& buttons) {
     std::lock_guard lock(mutex_);
     for (const auto& key : keys) {
         TraceEvent e;

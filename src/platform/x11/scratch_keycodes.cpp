@@ -9,7 +9,8 @@ ScratchKeycodes::ScratchKeycodes(std::vector<int> keycodes, Timing timing) : tim
 }
 
 std::size_t ScratchKeycodes::capacity() const {
-    return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.held; }));
+    return static_cast<std::size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.held; }));
 }
 
 std::optional<int> ScratchKeycodes::keycode_of(unsigned long sym) const {

@@ -221,7 +221,8 @@ TEST(X11KeyTranslator, TracksShiftAndAltGrAndRemaps) {
 }
 
 // A slow reader takes 1 ms per key event; a keycode is kept 0.1 s beyond its last event read.
-constexpr x11::ScratchKeycodes::Timing kTiming{.read_per_key_event = 0.001, .hold = 0.1, .restore_after = 2.0};
+constexpr x11::ScratchKeycodes::Timing kTiming{
+    .read_per_key_event = 0.001, .hold = 0.1, .restore_after = 2.0};
 
 TEST(X11ScratchKeycodes, PlansFreeKeysThenTheOnesFreeSoonestOnceASlowReaderIsDone) {
     using Mappings = std::vector<std::pair<int, unsigned long>>;

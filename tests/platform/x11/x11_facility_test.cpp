@@ -34,8 +34,14 @@ const Operation kOperations[] = {
      [](InputSynth& s) {
          s.move_to({50, 60}, 0.2);
      }},
-    {"click", [](InputSynth& s) { s.click({50, 60}, 0, MouseButton::Left, 1); }},
-    {"mouse_down", [](InputSynth& s) { s.mouse_down({50, 60}, 0, MouseButton::Right); }},
+    {"click",
+     [](InputSynth& s) {
+         s.click({50, 60}, 0, MouseButton::Left, 1);
+     }},
+    {"mouse_down",
+     [](InputSynth& s) {
+         s.mouse_down({50, 60}, 0, MouseButton::Right);
+     }},
     {"mouse_up", [](InputSynth& s) { s.mouse_up(MouseButton::Right); }},
     {"key_tap", [](InputSynth& s) { s.key_tap("a"); }},
     {"key_down", [](InputSynth& s) { s.key_down("shift"); }},

@@ -78,7 +78,8 @@ TEST_F(X11Typing, CharactersOutsideTheMapReachASlowReaderExactly) {
     const std::string plain = "The quick brown fox, 0123456789! ";
     std::string short_line, long_line;
     for (std::size_t i = 0; i < 400; ++i)
-        short_line += i % 2 ? utf8_encode(rare[(i / 2) % rare.size()]) : std::string(1, plain[i % plain.size()]);
+        short_line +=
+            i % 2 ? utf8_encode(rare[(i / 2) % rare.size()]) : std::string(1, plain[i % plain.size()]);
     // The long line needs no keycode twice; the reader is seconds behind when it ends.
     for (std::size_t i = 0; i < 5000; ++i)
         long_line += i % 5 == 0 ? utf8_encode(rare[(i / 5) % 16]) : std::string(1, plain[i % plain.size()]);
