@@ -1,9 +1,9 @@
 // Typing and clicking rates of the X11 backend next to xdotool's, measured into a real window:
 // the time runs from the first synthetic event until the window has received everything. Typing
-// is measured twice: in this process, and as `pemiko-cli run` of a one-line workflow.
+// is measured twice: in this process, and as `pemiko-cli run` of a one-line workflow, which is
+// timed by the server from the first key press to the last, next to xdotool timed the same way.
 // Run it through scripts/bench (it needs an X server with XTest and xdotool on the PATH).
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -14,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/api/backend.h"
@@ -63,43 +62,25 @@ Result measure_clicks(X11TextField& field, int clicks, const std::function<void(
     return Result{seconds_since(t0), field.button_presses() - before == clicks};
 }
 
-// Types `text` as a one-line workflow run by the command line, from the first character's arrival
-// to the last's: the program's start and the run's start delay are left out. The window is
-// watched every millisecond meanwhile.
+// Types `text` as a one-line workflow run by the command line. The program's start and the run's
+// start delay are left out: the time is the server's, from the first key press to the last.
 Result measure_cli_typing(X11TextField& field, const std::string& text) {
     const auto path = std::filesystem::temp_directory_path() / "pemiko_bench_workflow.txt";
     std::ofstream(path, std::ios::binary) << "Type:" << text << "\n";
     field.clear();
-    const std::vector<std::string> args = {PEMIKO_CLI_PATH,    "run", "--no-pause", "--type-interval", "0",
-                                           "--mouse-duration", "0",   path.string()};
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    std::chrono::steady_clock::time_point first, last;
-    bool started = false;
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (spawned && std::chrono::steady_clock::now() < give_up) {
-        const std::size_t size = field.text().size();
-        if (!started && size > 0) {
-            first = std::chrono::steady_clock::now();
-            started = true;
-        }
-        if (size >= text.size()) {
-            last = std::chrono::steady_clock::now();
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    int status = 0;
-    if (spawned) waitpid(pid, &status, 0);
+    run({PEMIKO_CLI_PATH, "run", "--no-pause", "--type-interval", "0", "--mouse-duration", "0",
+         path.string()});
+    field.wait_for_size(text.size(), 30);
     std::filesystem::remove(path);
-    return Result{std::chrono::duration<double>(last - first).count(), field.text() == text};
+    return Result{field.key_press_span_ms() / 1000.0, field.text() == text};
+}
+
+// The same span for xdotool.
+Result measure_xdotool_span(X11TextField& field, const std::string& text) {
+    field.clear();
+    run({"xdotool", "type", "--delay", "0", "--", text});
+    field.wait_for_size(text.size(), 30);
+    return Result{field.key_press_span_ms() / 1000.0, field.text() == text};
 }
 
 void report(const char* what, int count, const Result& ours, const Result& theirs) {
@@ -131,11 +112,13 @@ int main() {
         run({"xdotool", "type", "--delay", "0", "--", text});
     });
     // The best of three keeps other load on the machine out of the figure.
-    Result cli_typing{1e9, true};
+    Result cli_typing{1e9, true}, their_span{1e9, true};
     for (int i = 0; i < 3; ++i) {
-        const Result r = measure_cli_typing(field, text);
-        cli_typing.seconds = std::min(cli_typing.seconds, r.seconds);
-        cli_typing.complete = cli_typing.complete && r.complete;
+        const Result ours = measure_cli_typing(field, text);
+        cli_typing = Result{std::min(cli_typing.seconds, ours.seconds), cli_typing.complete && ours.complete};
+        const Result theirs = measure_xdotool_span(field, text);
+        their_span =
+            Result{std::min(their_span.seconds, theirs.seconds), their_span.complete && theirs.complete};
     }
     const Result our_clicks = measure_clicks(field, kCount, [&] {
         synth->click({400, 300}, 0, pemiko::MouseButton::Left, kCount);
@@ -146,7 +129,7 @@ int main() {
 
     std::printf("%d characters and %d clicks into one window\n", kCount, kCount);
     report("typing", kCount, our_typing, their_typing);
-    report("cli run", kCount, cli_typing, their_typing);
+    report("cli run", kCount, cli_typing, their_span);  // first to last key press
     report("clicks", kCount, our_clicks, their_clicks);
     return our_typing.complete && cli_typing.complete && our_clicks.complete ? 0 : 1;
 }

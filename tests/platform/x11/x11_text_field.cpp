@@ -84,6 +84,8 @@ void X11TextField::run() {
             if (s.size() == 1 && static_cast<unsigned char>(s[0]) < 0x20 && s != "\n" && s != "\t") continue;
             std::lock_guard lock(mutex_);
             text_ += s;
+            if (first_press_ == 0) first_press_ = ev.xkey.time;
+            last_press_ = ev.xkey.time;
         }
     }
 }
@@ -96,6 +98,12 @@ std::string X11TextField::text() const {
 void X11TextField::clear() {
     std::lock_guard lock(mutex_);
     text_.clear();
+    first_press_ = last_press_ = 0;
+}
+
+unsigned long X11TextField::key_press_span_ms() const {
+    std::lock_guard lock(mutex_);
+    return last_press_ - first_press_;
 }
 
 namespace {
