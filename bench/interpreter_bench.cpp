@@ -87,7 +87,7 @@ BENCHMARK(BM_RealWaitAccuracy)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // From the call of abort to the worker's last input operation and to the worker's end, with a
 // run that types continuously (groups of two at 1 ms per character) or taps keys with no pause
-// at all; and how long abort itself takes (its releases are paced by a 1 ms facility pause).
+// at all; and how long abort itself takes (its releases wait no facility pause).
 void BM_AbortLatency(benchmark::State& state) {
     std::vector<double> latencies;
     std::vector<double> abort_calls;

@@ -11,6 +11,13 @@ double rounded(double value, double scale) { return std::round(value * scale) / 
 double seconds_3(double value) { return rounded(value, 1e3); }
 double seconds_6(double value) { return rounded(value, 1e6); }
 
+// Where the pointer goes, and in how long, before the operation acts.
+void add_glide(nlohmann::ordered_json& j, const TraceEvent& e) {
+    j["x"] = e.to.x;
+    j["y"] = e.to.y;
+    j["duration"] = seconds_6(e.duration);
+}
+
 }  // namespace
 
 std::string dry_run_line(const TraceEvent& e, double run_start) {
@@ -19,15 +26,17 @@ std::string dry_run_line(const TraceEvent& e, double run_start) {
     j["op"] = trace_op_name(e.op);
     switch (e.op) {
         case TraceEvent::Op::Move:
-            j["x"] = e.to.x;
-            j["y"] = e.to.y;
-            j["duration"] = seconds_6(e.duration);
+            add_glide(j, e);
             break;
         case TraceEvent::Op::Click:
+            add_glide(j, e);
             j["button"] = mouse_button_name(e.button);
             j["clicks"] = e.clicks;
             break;
         case TraceEvent::Op::MouseDown:
+            add_glide(j, e);
+            j["button"] = mouse_button_name(e.button);
+            break;
         case TraceEvent::Op::MouseUp:
             j["button"] = mouse_button_name(e.button);
             break;

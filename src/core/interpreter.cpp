@@ -13,27 +13,6 @@ namespace {
 
 constexpr double kStartDelay = 0.5;
 constexpr double kWaitSlice = 0.05;
-constexpr double kAbortPause = 0.001;
-constexpr std::size_t kTypeGroup = 2;
-
-// The text cut into groups of `size` characters (UTF-8 code points); the last may be shorter.
-std::vector<std::string> character_groups(std::string_view text, std::size_t size) {
-    std::vector<std::string> groups;
-    std::size_t start = 0;
-    std::size_t count = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const bool boundary = i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (!boundary) continue;
-        if (count == size || (i == text.size() && count > 0)) {
-            groups.emplace_back(text.substr(start, i - start));
-            start = i;
-            count = 0;
-        }
-        ++count;
-    }
-    return groups;
-}
-
 int clamp_to_int(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 Point point_of(const Coords& c) { return {clamp_to_int(c.x), clamp_to_int(c.y)}; }
@@ -176,8 +155,8 @@ Interpreter::Range Interpreter::execute_read_line(const EngineLine& read, const 
             break;
         case EngineKind::DoubleClick:
         case EngineKind::TripleClick:
-            synth_.move_to(point_of(read.point), options_.mouse_duration);
-            synth_.click(MouseButton::Left, read.kind == EngineKind::DoubleClick ? 2 : 3);
+            synth_.click(point_of(read.point), options_.mouse_duration, MouseButton::Left,
+                         read.kind == EngineKind::DoubleClick ? 2 : 3);
             break;
         case EngineKind::MouseButton:
             mouse_button_line(read);
@@ -197,22 +176,10 @@ Interpreter::Range Interpreter::execute_read_line(const EngineLine& read, const 
 }
 
 void Interpreter::type_line(const EngineLine& read) {
-    const std::string text = line_with_vars_replaced(read.text);
-    {
-        // Typing goes in groups so that a stop is noticed within two characters; the facility
-        // pause would otherwise fall between the groups and break the even spacing.
-        struct RestorePause {
-            InputSynth& synth;
-            double pause;
-            ~RestorePause() { synth.set_pause(pause); }
-        } restore{synth_, options_.pause};
-        synth_.set_pause(0);
-        for (const auto& group : character_groups(text, kTypeGroup)) {
-            if (!keep_running_) break;
-            synth_.type_text(group, options_.type_interval);
-        }
-    }
-    clock_.sleep(options_.pause);
+    // The facility pause (p) after the whole text is the line's wait; a stop is noticed between
+    // the groups of characters.
+    synth_.type_text(line_with_vars_replaced(read.text), options_.type_interval,
+                     [this] { return keep_running_.load(); });
 }
 
 void Interpreter::wait_line(double seconds) {
@@ -228,14 +195,14 @@ void Interpreter::wait_line(double seconds) {
 }
 
 void Interpreter::mouse_button_line(const EngineLine& read) {
-    const MouseButton button = read.mouse_button == "right" ? MouseButton::Right : MouseButton::Left;
+    const MouseButton button = read.mouse_button == "right"    ? MouseButton::Right
+                               : read.mouse_button == "middle" ? MouseButton::Middle
+                                                               : MouseButton::Left;
     const Point to = point_of(read.point);
     if (read.action == "click") {
-        synth_.move_to(to, options_.mouse_duration);
-        synth_.click(button, 1);
+        synth_.click(to, options_.mouse_duration, button, 1);
     } else if (read.action == "press") {
-        synth_.move_to(to, options_.mouse_duration);
-        synth_.mouse_down(button);
+        synth_.mouse_down(to, options_.mouse_duration, button);
         note_button_held(button, true);
         mouse_down_coords_ = to;
     } else if (read.action == "release") {
@@ -363,26 +330,19 @@ void Interpreter::note_button_held(MouseButton button, bool held) {
 
 void Interpreter::abort() {
     keep_running_ = false;
-    synth_.set_fail_safe(false);
-    synth_.set_pause(kAbortPause);
-    for (const auto& key : release_keys_) synth_.key_up(key);
-    synth_.mouse_up(MouseButton::Left);
     // Keys and buttons this run pressed and left down would stay stuck on the desktop after the
-    // stop; release them too.
-    std::set<std::string> keys;
-    std::set<MouseButton> buttons;
+    // stop; they are released with the special keys and the left button. No facility pause and
+    // no fail-safe: the caller is usually the GUI thread, which must not wait.
+    std::vector<std::string> keys = release_keys_;
+    std::vector<MouseButton> buttons{MouseButton::Left};
     {
         std::lock_guard lock(held_mutex_);
-        keys = held_keys_;
-        buttons = held_buttons_;
+        for (const auto& key : held_keys_)
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        for (const auto button : held_buttons_)
+            if (button != MouseButton::Left) buttons.push_back(button);
     }
-    for (const auto& key : keys)
-        if (std::find(release_keys_.begin(), release_keys_.end(), key) == release_keys_.end())
-            synth_.key_up(key);
-    for (const auto button : buttons)
-        if (button != MouseButton::Left) synth_.mouse_up(button);
-    synth_.set_pause(options_.pause);
-    synth_.set_fail_safe(true);
+    synth_.release_now(keys, buttons);
 }
 
 }  // namespace pemiko

@@ -59,8 +59,8 @@ public:
     std::string line_with_vars_replaced(std::string_view line);
 
     // Stops the run after the current input operation and releases every key of the release
-    // list and the left button (fail-safe off meanwhile). Safe to call repeatedly, also after the
-    // run has ended.
+    // list, the left button and whatever the run holds, at once (no facility pause, no
+    // fail-safe). Safe to call repeatedly, also after the run has ended.
     void abort();
     // Only stops the run; releases nothing.
     void stop() { keep_running_ = false; }

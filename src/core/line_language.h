@@ -112,7 +112,7 @@ enum class EngineLoopBehavior { None, MultipleTimes, ForEachElement, ForEachRow 
 // Parameters as the engine takes them (only the fields of the line's kind are filled).
 struct EngineLine {
     EngineKind kind = EngineKind::None;
-    std::string mouse_button;  // "left" / "right"
+    std::string mouse_button;  // "left" / "right" / "middle"
     std::string action;        // mouse: "click"/"press"/"release"; key: "tap"/"press"/"release"; "" when none
     Coords point;
     std::string text;      // Type: the text to type before variable substitution
@@ -151,7 +151,7 @@ EditorKind editor_kind_of(std::string_view line);
 
 struct EditorLine {
     EditorKind kind = EditorKind::Unrecognised;
-    std::string mouse_button;  // "Left" / "Right"
+    std::string mouse_button;  // "Left" / "Right" / "Middle"
     // The combobox entry: mouse "Click" / "Press" / "Release", key "Tap" / "Press" / "Release".
     std::string action;
     Coords point;

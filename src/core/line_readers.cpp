@@ -106,7 +106,7 @@ bool editor_accepts(EditorKind kind, std::string_view line, std::string_view low
         case EditorKind::MediaKey:
             return first_occurring(lower, kKeyActionWords) < kKeyActionWords.size();
         case EditorKind::MouseButton:
-            return (contains(lower, "left") || contains(lower, "right")) &&
+            return (contains(lower, "left") || contains(lower, "right") || contains(lower, "middle")) &&
                    first_occurring(lower, kMouseActionWords) < kMouseActionWords.size();
         case EditorKind::Assign:
         case EditorKind::Conditional:
@@ -179,7 +179,8 @@ EngineKind engine_kind_of(std::string_view line) {
     if (contains(word, "if") && contains(lower, "{") && !variable_names_in(line).empty())
         return EngineKind::Conditional;
     if (contains(word, "loop") && contains(lower, "{")) return EngineKind::Loop;
-    if (contains(word, "left-mouse") || contains(word, "right-mouse")) return EngineKind::MouseButton;
+    if (contains(word, "left-mouse") || contains(word, "right-mouse") || contains(word, "middle-mouse"))
+        return EngineKind::MouseButton;
     return EngineKind::None;
 }
 
@@ -189,7 +190,10 @@ EngineLine engine_read(std::string_view line) {
     const std::string lower = to_lower(line);
     switch (r.kind) {
         case EngineKind::MouseButton: {
-            r.mouse_button = contains(lower, "right-mouse") ? "right" : "left";
+            // Left and right keep their old reading; the middle button is the one named alone.
+            r.mouse_button = contains(lower, "right-mouse")  ? "right"
+                             : contains(lower, "left-mouse") ? "left"
+                                                             : "middle";
             const size_t a = first_occurring(lower, kMouseActionWords);
             if (a < kMouseActionWords.size()) r.action = kMouseActionWords[a];
             r.point = coords_of(line);
@@ -312,7 +316,7 @@ EditorLine editor_read(std::string_view line) {
     r.kind = editor_kind_of(line, lower);
     switch (r.kind) {
         case EditorKind::MouseButton: {
-            r.mouse_button = contains(lower, "left") ? "Left" : "Right";
+            r.mouse_button = contains(lower, "left") ? "Left" : contains(lower, "right") ? "Right" : "Middle";
             r.action = capitalise(kMouseActionWords[first_occurring(lower, kMouseActionWords)]);
             r.point = coords_of(line);
             break;

@@ -165,7 +165,7 @@ std::string loop_line_for_behavior(std::string_view behavior) {
 
 std::string mouse_choice_picked(std::string_view line, std::string_view choice) {
     static const std::array<std::array<std::string_view, 3>, 2> groups = {{
-        {"Left", "Right", ""},
+        {"Left", "Right", "Middle"},
         {"Click", "Press", "Release"},
     }};
     for (const auto& group : groups) {

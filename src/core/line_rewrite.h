@@ -46,7 +46,7 @@ std::string loop_line_for_behavior(std::string_view behavior);
 
 // ----- Rewriting a line from a widget -----
 
-// A mouse button ("Left", "Right") or action ("Click", "Press", "Release") picked: every other
+// A mouse button ("Left", "Right", "Middle") or action ("Click", "Press", "Release") picked: every other
 // word of its group is replaced, then the line is put in sentence case. Other choices change
 // nothing.
 std::string mouse_choice_picked(std::string_view line, std::string_view choice);

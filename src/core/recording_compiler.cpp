@@ -237,7 +237,10 @@ private:
         if (!holds(pressed_, key)) return;
         const HeldKeys held = classify(pressed_);
         if (held.all_single || pressed_.size() > 1) {
-            if (holds(pressed_, "shift") && held.all_single && (held.all_letters || held.any_symbol)) {
+            // A Hotkey line cannot name the plus key ("+" separates its names), so Shift with
+            // "+" is typed like Shift with a symbol.
+            const bool typed_with_shift = held.all_letters || held.any_symbol || holds(pressed_, "+");
+            if (holds(pressed_, "shift") && held.all_single && typed_with_shift) {
                 std::string text = "Type:";
                 for (const auto& e : pressed_)
                     if (e != "shift") text += capitalise(e);

@@ -47,7 +47,7 @@ SoftwareInfo SoftwareInfo::build(const DataFolders& folders) {
     s.commands = {"Mouse button", "Type",        "Wait",         "Special key", "Function key",
                   "Media key",    "Hotkey",      "Mouse-move",   "Double-click", "Triple-click",
                   "Comment",      "Assign",      "Conditional",  "Loop"};
-    s.mouse_buttons = {"Left", "Right"};
+    s.mouse_buttons = {"Left", "Right", "Middle"};
     s.mouse_actions = {"Click", "Press", "Release"};
     s.key_actions = {"Tap", "Press", "Release"};
     s.special_keys = {"Backspace", "Del",      "Enter",       "Tab",            "Left",   "Right",   "Up",

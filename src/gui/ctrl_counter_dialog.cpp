@@ -62,7 +62,6 @@ wxStaticText* CtrlCounterDialog::end_layout(wxBoxSizer* column, std::function<vo
     finish_btn->Bind(wxEVT_BUTTON, [on_finish = std::move(on_finish)](wxCommandEvent&) { on_finish(); });
     finish_btn->Hide();
     column->Add(finish_btn, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 100);
-    finish_btn->SetFocus();
     wxStaticText* bottom = styled_text(this, wxEmptyString, 20);
     column->Add(bottom);
 
@@ -72,6 +71,14 @@ wxStaticText* CtrlCounterDialog::end_layout(wxBoxSizer* column, std::function<vo
     Fit();
     CentreOnParent();
     return bottom;
+}
+
+void CtrlCounterDialog::show_finish_button() {
+    spacer_a->Show();
+    finish_btn->Show();
+    // Only now: a hidden button that held the focus was handed every key press, which the
+    // toolkit refuses with a critical warning for each one.
+    finish_btn->SetFocus();
 }
 
 void CtrlCounterDialog::read_thread_event_input(ResultEvent& event) {

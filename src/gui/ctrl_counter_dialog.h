@@ -57,6 +57,8 @@ protected:
     // The hidden spacer and Finish button, the bottom spacer (returned), the side margins; then
     // fits the window and centres it on the editor.
     wxStaticText* end_layout(wxBoxSizer* column, std::function<void()> on_finish);
+    // Shows the Finish button and gives it the keyboard.
+    void show_finish_button();
 
     // The window's own reaction to a message from its listener or run, after the countdown.
     virtual void react_to(const std::string& message) = 0;

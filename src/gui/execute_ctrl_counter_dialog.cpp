@@ -159,8 +159,7 @@ void ExecuteCtrlCounterDialog::end_run(bool by_fail_safe) {
         change_font(countdown.dark, 22);
     }
     executing_message->Hide();
-    spacer_a->Show();
-    finish_btn->Show();
+    show_finish_button();
     done = true;
     if (by_fail_safe) {
         show_banner_if_wanted(settings, this, "Failsafe triggered", name + " execution has been halted");

@@ -83,8 +83,7 @@ void RecordCtrlCounterDialog::react_to(const std::string& message) {
         change_font(countdown_dark, 22);
         recording_message_a->Hide();
         recording_message_b->Hide();
-        spacer_a->Show();
-        finish_btn->Show();
+        show_finish_button();
         done = true;
     }
 }

@@ -166,6 +166,24 @@ TEST(Interpreter, LinesThatDoNothing) {
     EXPECT_NEAR(r.clock.now(), 0.5, 1e-12);
 }
 
+TEST(Interpreter, TheRecordedMiddleButtonIsReplayedLikeTheOthers) {
+    EngineRun r;
+    r.run({"Middle-mouse click at (500, 500)", "Middle-mouse press at (1, 2)",
+           "Middle-mouse release at (3, 4)", "Middle-mouse press at (5, 6)"});
+    const auto events = r.synth.events();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].op, TraceEvent::Op::Click);
+    EXPECT_EQ(events[0].to, (Point{500, 500}));
+    EXPECT_EQ(events[1].op, TraceEvent::Op::MouseDown);
+    EXPECT_EQ(events[3].op, TraceEvent::Op::MouseUp);
+    for (const auto& e : events) {
+        if (e.op != TraceEvent::Op::Move) EXPECT_EQ(e.button, MouseButton::Middle);
+    }
+    EXPECT_TRUE(r.synth.button_held(MouseButton::Middle));
+    r.interpreter->abort();
+    EXPECT_FALSE(r.synth.button_held(MouseButton::Middle)) << "a stop releases it too";
+}
+
 TEST(Interpreter, UnknownKeyNamesPressNothingAndTheRunGoesOn) {
     EngineRun r;
     r.run({"Hotkey Ctrl + +", "Key volumeup  tap", "Type:z"});

@@ -20,10 +20,11 @@ std::vector<TraceEvent> events_of(const std::vector<TraceEvent>& events, Op op) 
     return out;
 }
 
-TEST(InterpreterStop, AbortReleasesSpecialKeysAndTheLeftButtonWithFailSafeOff) {
+TEST(InterpreterStop, AbortReleasesSpecialKeysAndTheLeftButtonAtOnce) {
     EngineRun r;
-    r.options.pause = 0.3;
+    r.options.pause = 1.0;
     auto& interpreter = r.make();
+    r.synth.set_pause(1.0);
     r.synth.set_pointer_position({0, 0});  // the releases must not trip the fail-safe
     interpreter.abort();
     const auto events = r.synth.events();
@@ -33,11 +34,12 @@ TEST(InterpreterStop, AbortReleasesSpecialKeysAndTheLeftButtonWithFailSafeOff) {
         EXPECT_EQ(events[i].op, Op::KeyUp);
         EXPECT_EQ(events[i].key, special[i]);
         EXPECT_TRUE(events[i].known) << special[i];
-        EXPECT_NEAR(events[i].t, 0.001 * static_cast<double>(i), 1e-9) << "facility pause 0.001 meanwhile";
     }
     EXPECT_EQ(events.back().op, Op::MouseUp);
     EXPECT_EQ(events.back().button, MouseButton::Left);
-    EXPECT_DOUBLE_EQ(r.synth.pause(), 0.3);
+    // The GUI thread stops runs: it never waits a facility pause, whatever the worker set it to.
+    EXPECT_TRUE(r.clock.sleeps.empty());
+    EXPECT_DOUBLE_EQ(r.synth.pause(), 1.0);
     EXPECT_TRUE(r.synth.fail_safe());
     EXPECT_FALSE(interpreter.keep_running());
     // An aborted interpreter runs nothing and posts nothing.
@@ -62,8 +64,7 @@ TEST(InterpreterStop, AbortOneSecondIntoAWaitSkipsTheSlicesButSleepsTheFraction)
     r.clock.at(1.5, [&] { r.interpreter->abort(); });
     EXPECT_EQ(r.run({"Wait 2.5", "Type:never"}), std::nullopt);
     EXPECT_TRUE(r.typed().empty());
-    const double releases = 0.001 * static_cast<double>(special_key_names_to_release().size() + 1);
-    EXPECT_NEAR(r.clock.now(), 1.5 + releases + 0.5, 1e-9);
+    EXPECT_NEAR(r.clock.now(), 1.5 + 0.5, 1e-9);
     EXPECT_DOUBLE_EQ(r.clock.sleeps.back(), 0.5);
 }
 

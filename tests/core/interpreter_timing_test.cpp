@@ -46,8 +46,7 @@ TEST(InterpreterTiming, EveryOperationOfARepresentativeWorkflowStartsOnTime) {
         expected.push_back({op, t});
         t += busy + p;  // the facility pause follows every operation...
     };
-    at(Op::Move, md);
-    at(Op::Click, 0);
+    at(Op::Click, md);  // the glide to the point and the click: one operation, one pause
     // ...except inside a Type line: groups of two, every character followed by one interval.
     expected.push_back({Op::Type, t});
     expected.push_back({Op::Type, t + 2 * ti});
@@ -59,21 +58,17 @@ TEST(InterpreterTiming, EveryOperationOfARepresentativeWorkflowStartsOnTime) {
     at(Op::KeyTap, 0);
     t += p;
     at(Op::Move, md);
-    at(Op::Move, md);
-    at(Op::Click, 0);
-    at(Op::Move, md);
-    at(Op::MouseDown, 0);
-    at(Op::Move, drag);
+    at(Op::Click, md);
+    at(Op::MouseDown, md);
+    at(Op::Move, drag);  // a release: the move and the release each have their pause
     at(Op::MouseUp, 0);
     t += 0.5 * md;
-    at(Op::Move, md);
-    at(Op::Click, 0);
+    at(Op::Click, md);
     at(Op::KeyDown, 0);
     t += p;
     at(Op::KeyUp, 0);
     t += p;
-    at(Op::Move, md);
-    at(Op::Click, 0);
+    at(Op::Click, md);
 
     const auto events = r.synth.events();
     ASSERT_EQ(events.size(), expected.size());
@@ -87,11 +82,15 @@ TEST(InterpreterTiming, EveryOperationOfARepresentativeWorkflowStartsOnTime) {
     EXPECT_EQ(events[0].to, (Point{300, 531}));
     EXPECT_DOUBLE_EQ(events[0].duration, md);
     EXPECT_EQ(r.typed(), (std::vector<std::string>{"he", "ll", "o"}));
-    EXPECT_DOUBLE_EQ(events[2].interval, ti);
-    EXPECT_EQ(events[5].keys, (std::vector<std::string>{"ctrl", "s"}));
-    EXPECT_EQ(events[9].clicks, 2);
-    EXPECT_NEAR(events[12].duration, drag, 1e-12);
-    EXPECT_EQ(events[15].clicks, 3);
+    EXPECT_DOUBLE_EQ(events[1].interval, ti);
+    EXPECT_EQ(events[4].keys, (std::vector<std::string>{"ctrl", "s"}));
+    EXPECT_EQ(events[7].to, (Point{5, 5}));
+    EXPECT_EQ(events[7].clicks, 2);
+    EXPECT_EQ(events[8].to, (Point{100, 100}));
+    EXPECT_NEAR(events[9].duration, drag, 1e-12);
+    EXPECT_EQ(events[11].to, (Point{7, 8}));
+    EXPECT_EQ(events[11].clicks, 3);
+    EXPECT_EQ(events.back().to, (Point{1, 2}));
     EXPECT_EQ(events.back().button, MouseButton::Right);
     EXPECT_DOUBLE_EQ(r.synth.pause(), p) << "the facility pause is back at p after a Type line";
 }

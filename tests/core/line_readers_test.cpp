@@ -40,7 +40,9 @@ TEST(EngineKindOf, FirstPassingTestDecides) {
         {"Loop forever", EngineKind::None},
         {"Left-mouse click at (1, 2)", EngineKind::MouseButton},
         {"RIGHT-MOUSE release at (1, 2)", EngineKind::MouseButton},
-        {"Middle-mouse click at (1, 2)", EngineKind::None},
+        {"Middle-mouse click at (1, 2)", EngineKind::MouseButton},
+        {"middle-mouse", EngineKind::MouseButton},
+        {"Middle mouse click at (1, 2)", EngineKind::None},
         {"}", EngineKind::None},
         {"hello", EngineKind::None},
     };
@@ -57,6 +59,13 @@ TEST(EngineRead, MouseAndPointLines) {
     EXPECT_EQ(l.mouse_button, "left");
     EXPECT_EQ(l.action, "click");
     EXPECT_EQ(engine_read("Left-mouse at (1, 2)").action, "");
+    l = engine_read("Middle-mouse release at (3, 4)");
+    EXPECT_EQ(l.mouse_button, "middle");
+    EXPECT_EQ(l.action, "release");
+    EXPECT_EQ(l.point, (Coords{3, 4}));
+    // Lines that named the left or right button read as they always did.
+    EXPECT_EQ(engine_read("Left-mouse click at middle-mouse (1, 2)").mouse_button, "left");
+    EXPECT_EQ(engine_read("Right-mouse click, left-mouse at (1, 2)").mouse_button, "right");
     EXPECT_EQ(engine_read("Triple-click at (7,-3)").point, (Coords{7, -3}));
 }
 
@@ -169,9 +178,10 @@ TEST(EditorKindOf, FirstPassingTestDecidesThenTheRowMayReject) {
         {"Loop sometimes {", EditorKind::Unrecognised},
         {"Left-mouse click at (1, 2)", EditorKind::MouseButton},
         {"Right-mouse release at (1, 2)", EditorKind::MouseButton},
-        {"Middle-mouse click at (1, 2)", EditorKind::Unrecognised},  // no left/right
-        {"Left-mouse at (1, 2)", EditorKind::Unrecognised},          // no action
-        {"aaaaaaaaaaa-mouse left click", EditorKind::MouseButton},   // whole first word, not cut
+        {"Middle-mouse click at (1, 2)", EditorKind::MouseButton},
+        {"Other-mouse click at (1, 2)", EditorKind::Unrecognised},  // no left/right/middle
+        {"Left-mouse at (1, 2)", EditorKind::Unrecognised},         // no action
+        {"aaaaaaaaaaa-mouse left click", EditorKind::MouseButton},  // whole first word, not cut
         {"hello", EditorKind::Unrecognised},
     };
     for (const auto& c : cases)
@@ -194,6 +204,8 @@ TEST(EditorRead, PointAndKeyRows) {
     EXPECT_EQ(l.action, "Press");
     EXPECT_EQ(l.point, (Coords{0, 0}));
     EXPECT_EQ(editor_read("Double-click at (3, 4)").point, (Coords{3, 4}));
+    EXPECT_EQ(editor_read("Middle-mouse click at (3, 4)").mouse_button, "Middle");
+    EXPECT_EQ(editor_read("Middle-mouse click, right at (3, 4)").mouse_button, "Right");
 
     l = editor_read("key ENTER press");
     EXPECT_EQ(l.kind, EditorKind::SpecialKey);

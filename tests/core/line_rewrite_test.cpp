@@ -111,7 +111,9 @@ TEST(MouseChoicePicked, ReplacesTheOtherWordsThenSentenceCases) {
         {"left-mouse RELEASE at (1, 2)", "Click", "Left-mouse click at (1, 2)"},
         {"Left-mouse click at (1, 2)", "Click", "Left-mouse click at (1, 2)"},
         {"LEFT-MOUSE CLICK AT (1, 2)", "Left", "Left-mouse click at (1, 2)"},
-        {"Left-mouse click at (1, 2)", "Middle", "Left-mouse click at (1, 2)"},
+        {"Left-mouse click at (1, 2)", "Middle", "Middle-mouse click at (1, 2)"},
+        {"Middle-mouse press at (1, 2)", "Right", "Right-mouse press at (1, 2)"},
+        {"Left-mouse click at (1, 2)", "Wheel", "Left-mouse click at (1, 2)"},
     };
     for (const auto& c : cases) EXPECT_EQ(mouse_choice_picked(c.line, c.choice), c.expected) << c.choice;
 }

@@ -17,17 +17,38 @@ TEST(TraceInputSynth, OperationsTakeTheirDurationThenTheFacilityPause) {
     TraceInputSynth synth(clock);
     synth.set_pause(0.1);
     synth.move_to({10, 20}, 0.5);
-    synth.type_text("h\xC3\xA9y", 0.02);  // three characters, four bytes
-    synth.click(MouseButton::Right, 2);
+    synth.type_text("h\xC3\xA9y", 0.02);                 // three characters, four bytes: two groups
+    synth.click({30, 40}, 0.25, MouseButton::Right, 2);  // the glide and the clicks: one operation
     synth.move_to({1, 1}, -3);  // a negative duration moves at once
+    synth.mouse_down({7, 8}, 0.5, MouseButton::Left);
     const auto events = synth.events();
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_DOUBLE_EQ(events[0].t, 0.0);
     EXPECT_DOUBLE_EQ(events[1].t, 0.6);
-    EXPECT_NEAR(events[2].t, 0.6 + 3 * 0.02 + 0.1, 1e-12);
-    EXPECT_NEAR(events[3].t, events[2].t + 0.1, 1e-12);
-    EXPECT_DOUBLE_EQ(events[3].duration, 0.0);
-    EXPECT_EQ(synth.pointer_position(), (Point{1, 1}));
+    EXPECT_EQ(events[1].text, "h\xC3\xA9");
+    EXPECT_NEAR(events[2].t, 0.6 + 2 * 0.02, 1e-12);
+    EXPECT_EQ(events[2].text, "y");
+    EXPECT_NEAR(events[3].t, 0.6 + 3 * 0.02 + 0.1, 1e-12);
+    EXPECT_EQ(events[3].to, (Point{30, 40}));
+    EXPECT_DOUBLE_EQ(events[3].duration, 0.25);
+    EXPECT_NEAR(events[4].t, events[3].t + 0.25 + 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(events[4].duration, 0.0);
+    EXPECT_NEAR(events[5].t, events[4].t + 0.1, 1e-12);
+    EXPECT_NEAR(clock.now(), events[5].t + 0.5 + 0.1, 1e-12);
+    EXPECT_EQ(synth.pointer_position(), (Point{7, 8}));
+}
+
+TEST(TraceInputSynth, TypingAsksBeforeEachGroupWhetherToGoOn) {
+    VirtualClock clock;
+    TraceInputSynth synth(clock);
+    synth.set_pause(0.1);
+    int asked = 0;
+    synth.type_text("abcdefg", 0.01, [&] { return ++asked <= 2; });
+    const auto events = synth.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].text, "cd");
+    EXPECT_EQ(asked, 3);
+    EXPECT_NEAR(clock.now(), 4 * 0.01 + 0.1, 1e-12) << "a stopped text still ends with the pause";
 }
 
 TEST(TraceInputSynth, FailSafeTripsOnTheOperationAfterReachingTheCorner) {
@@ -74,7 +95,7 @@ TEST(TraceInputSynth, UnknownNamesAreReportedAndHoldNothing) {
     EXPECT_FALSE(events[0].known);
     EXPECT_TRUE(events[1].known);
     EXPECT_FALSE(events[2].known);
-    synth.mouse_down(MouseButton::Middle);
+    synth.mouse_down({1, 1}, 0, MouseButton::Middle);
     EXPECT_TRUE(synth.button_held(MouseButton::Middle));
     synth.mouse_up(MouseButton::Middle);
     EXPECT_FALSE(synth.button_held(MouseButton::Middle));
@@ -86,7 +107,7 @@ TEST(TraceInputSynth, ASinkReceivesEventsInsteadOfTheList) {
     std::vector<std::string> seen;
     synth.set_sink([&](const TraceEvent& e) { seen.push_back(trace_op_name(e.op)); });
     synth.key_tap("a");
-    synth.mouse_down(MouseButton::Left);
+    synth.mouse_down({1, 1}, 0, MouseButton::Left);
     EXPECT_EQ(seen, (std::vector<std::string>{"key_tap", "mouse_down"}));
     EXPECT_TRUE(synth.events().empty());
 }

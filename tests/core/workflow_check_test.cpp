@@ -67,6 +67,15 @@ TEST(WorkflowCheck, ReportsWhatAUserShouldFix) {
     EXPECT_EQ(checks[6].editor, EditorKind::Closing);
 }
 
+TEST(WorkflowCheck, RecordedMiddleButtonLinesAreReadByBoth) {
+    const auto checks = check_workflow({"Middle-mouse click at (500, 500)", "Middle-mouse at (1, 1)"}, 1, {});
+    EXPECT_TRUE(checks[0].problems.empty());
+    EXPECT_EQ(checks[0].engine, EngineKind::MouseButton);
+    EXPECT_EQ(checks[0].editor, EditorKind::MouseButton);
+    ASSERT_EQ(checks[1].problems.size(), 1u);
+    EXPECT_EQ(checks[1].problems[0].rfind("The mouse line has no action word", 0), 0u);
+}
+
 TEST(WorkflowCheck, PointsAreCheckedOnlyAgainstAKnownDesktop) {
     const std::vector<std::string> lines = {"Double-click at (-5, 10)", "Triple-click at (2000, 10)"};
     EXPECT_TRUE(check_workflow(lines, 1, {})[0].problems.empty());

@@ -37,26 +37,22 @@ TEST(CliDryRun, PrintsEveryOperationWithItsVirtualTime) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
-              R"({"t":0.5,"op":"move","x":300,"y":531,"duration":0.2}
-{"t":0.8,"op":"click","button":"left","clicks":1}
-{"t":0.9,"op":"type","text":"hi","interval":0.02}
-{"t":0.94,"op":"type","text":"!","interval":0.02}
-{"t":1.06,"op":"hotkey","keys":["ctrl","s"]}
-{"t":1.26,"op":"key_tap","key":"entr","known":false}
-{"t":2.71,"op":"move","x":10,"y":10,"duration":0.2}
-{"t":3.01,"op":"mouse_down","button":"left"}
-{"t":3.11,"op":"move","x":10,"y":10,"duration":0.1}
-{"t":3.31,"op":"mouse_up","button":"left"}
-{"t":3.51,"op":"key_down","key":"shift"}
-{"t":3.71,"op":"key_up","key":"shift"}
-{"t":3.91,"op":"move","x":5,"y":0,"duration":0.2}
-{"t":4.21,"op":"click","button":"left","clicks":2}
-{"t":4.31,"op":"move","x":5,"y":0,"duration":0.2}
-{"t":4.61,"op":"click","button":"left","clicks":2}
-{"t":4.71,"op":"type","text":"\"T","interval":0.02}
-{"t":4.75,"op":"type","text":"om","interval":0.02}
-{"t":4.79,"op":"type","text":"\"","interval":0.02}
-{"t":4.91,"result":"Completed!"}
+              R"({"t":0.5,"op":"click","x":300,"y":531,"duration":0.2,"button":"left","clicks":1}
+{"t":0.8,"op":"type","text":"hi","interval":0.02}
+{"t":0.84,"op":"type","text":"!","interval":0.02}
+{"t":0.96,"op":"hotkey","keys":["ctrl","s"]}
+{"t":1.16,"op":"key_tap","key":"entr","known":false}
+{"t":2.61,"op":"mouse_down","x":10,"y":10,"duration":0.2,"button":"left"}
+{"t":2.91,"op":"move","x":10,"y":10,"duration":0.1}
+{"t":3.11,"op":"mouse_up","button":"left"}
+{"t":3.31,"op":"key_down","key":"shift"}
+{"t":3.51,"op":"key_up","key":"shift"}
+{"t":3.71,"op":"click","x":5,"y":0,"duration":0.2,"button":"left","clicks":2}
+{"t":4.01,"op":"click","x":5,"y":0,"duration":0.2,"button":"left","clicks":2}
+{"t":4.31,"op":"type","text":"\"T","interval":0.02}
+{"t":4.35,"op":"type","text":"om","interval":0.02}
+{"t":4.39,"op":"type","text":"\"","interval":0.02}
+{"t":4.51,"result":"Completed!"}
 )");
 }
 

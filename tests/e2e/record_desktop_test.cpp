@@ -131,12 +131,9 @@ protected:
             ASSERT_TRUE(synth_->key_tap(k));
         clock_.sleep(1.4);
         ASSERT_TRUE(synth_->hotkey({"ctrl", "s"}));
-        synth_->move_to({400, 300}, 0);
-        synth_->click(MouseButton::Left, 1);
-        synth_->move_to({500, 310}, 0);
-        synth_->click(MouseButton::Left, 2);
-        synth_->move_to({600, 300}, 0);
-        synth_->mouse_down(MouseButton::Left);
+        synth_->click({400, 300}, 0, MouseButton::Left, 1);
+        synth_->click({500, 310}, 0, MouseButton::Left, 2);
+        synth_->mouse_down({600, 300}, 0, MouseButton::Left);
         synth_->move_to({800, 400}, 0.1);
         synth_->mouse_up(MouseButton::Left);
         clock_.sleep(1.4);
@@ -232,8 +229,7 @@ TEST_F(DesktopSession, CommandLineRecorderWritesTheWorkflowFile) {
     CliProcess recorder({"record", "--once", "--pauses", "none", "--out", file.string()});
     ASSERT_TRUE(recorder.read_until_error_holds("Start")) << recorder.err;
     gesture();
-    synth_->move_to({250, 260}, 0);
-    synth_->click(MouseButton::Left, 1);
+    synth_->click({250, 260}, 0, MouseButton::Left, 1);
     for (const char* k : {"o", "k"}) ASSERT_TRUE(synth_->key_tap(k));
     gesture();
     EXPECT_EQ(recorder.wait(), 0) << recorder.err;
@@ -251,8 +247,7 @@ TEST_F(DesktopSession, CommandLineRecorderAccumulatesStretchesUntilInterrupted) 
     CliProcess recorder({"record", "--pauses", "none"});
     ASSERT_TRUE(recorder.read_until_error_holds("Start")) << recorder.err;
     gesture();
-    synth_->move_to({250, 260}, 0);
-    synth_->click(MouseButton::Left, 1);
+    synth_->click({250, 260}, 0, MouseButton::Left, 1);
     gesture();
     ASSERT_TRUE(synth_->key_tap("q"));  // between stretches: not recorded
     gesture();

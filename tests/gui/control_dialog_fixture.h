@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ protected:
     static bool wait_until(const std::function<bool()>& done, double seconds = 10);
     // Taps the right Control key `times` times, the way a user does it.
     void press_right_control(int times = 3);
+    // One tap of the right Control key straight through XTest, without the facility pause that
+    // a synthesiser of this process waits after it (a run may have set that pause long).
+    static void tap_right_control_directly();
     // Moves the pointer out of the fail-safe corner; the fail-safe stays on for the runs.
     void leave_corner();
     static std::string label(const wxStaticText* text);
@@ -45,6 +49,11 @@ protected:
     SteadyClock clock;
     std::unique_ptr<InputSynth> synth;
     std::vector<std::string> banners;  // "title|text" of every banner shown
+
+private:
+    // What the test writes to the standard error goes here, then on; a toolkit critical fails it.
+    std::FILE* stderr_copy_ = nullptr;
+    int saved_stderr_ = -1;
 };
 
 }  // namespace pemiko::testing

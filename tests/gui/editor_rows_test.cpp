@@ -93,6 +93,8 @@ TEST_F(EditorRows, WidgetEditsRewriteTheLine) {
     const std::vector<Case> cases = {
         {"Left-mouse click at (284, 531)", 1, none, "Press", "Left-mouse press at (284, 531)"},
         {"Left-mouse click at (284, 531)", 0, none, "Right", "Right-mouse click at (284, 531)"},
+        {"Right-mouse click at (284, 531)", 0, none, "Middle", "Middle-mouse click at (284, 531)"},
+        {"Middle-mouse press at (284, 531)", 0, none, "Left", "Left-mouse press at (284, 531)"},
         {"Left-mouse click at (284, 531)", none, 0, "300", "Left-mouse click at (300, 531)"},
         {"Left-mouse click at (284, 531)", none, 1, "600", "Left-mouse click at (284, 600)"},
         {"Left-mouse click at (284, 531)", none, 0, "", "Left-mouse click at (0, 531)"},

@@ -7,6 +7,9 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
+#include <iostream>
+
 #include "control_dialog_fixture.h"
 #include "gui/execute_ctrl_counter_dialog.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
@@ -142,6 +145,39 @@ TEST_F(ExecuteDialogTest, TheGestureStopsARunAndReleasesWhatItHeld) {
     EXPECT_NE(dialog->execution_thread.get(), first);
     press_right_control();
     ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+}
+
+// The stop must not wait for the facility pause (1 s by default) that the interrupted Type line
+// sets back on its way out: the window shows the outcome at once.
+TEST_F(ExecuteDialogTest, TheGestureStopsATypingRunAtOnceWhateverThePause) {
+    std::string digits;
+    for (int i = 0; i < 300; ++i) digits += static_cast<char>('0' + i % 10);
+    open_dialog(
+        {"Left-mouse click at " + field_at, "Type:" + digits, "Loop forever {", "Type:L", "Wait 0.3", "}"});
+    dialog->options.execute_pause_input->ChangeValue("1.0");
+    dialog->options.checkbox_mouse_dur->SetValue(true);
+    dialog->options.execute_mouse_dur_input->ChangeValue("0.5");
+    dialog->options.checkbox_type_interval->SetValue(true);
+    dialog->options.execute_type_interval_input->ChangeValue("0.02");
+    ASSERT_TRUE(start_run());
+    ASSERT_TRUE(wait_until([&] { return field_text().size() >= 60; }, 10)) << field_text();
+    // The taps go straight to XTest: a synthesiser here would wait the run's pause after each.
+    for (int tap = 0; tap < 2; ++tap) {
+        tap_right_control_directly();
+        wait_until([] { return false; }, 0.1);
+    }
+    ASSERT_TRUE(wait_until([&] { return dark() == "Stopping in 3 2"; })) << dark();
+    const auto pressed = std::chrono::steady_clock::now();
+    tap_right_control_directly();
+    ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; }, 30)) << dark();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
+    std::cout << "stop gesture to \"Completed!\" shown: " << seconds * 1000 << " ms\n";
+    EXPECT_LT(seconds, 1.0) << "the stop waited for a facility pause";
+    ASSERT_TRUE(wait_until([&] { return dialog->execution_thread->finished(); }, 3));
+    const std::string typed = field_text();
+    EXPECT_LT(typed.size(), digits.size());
+    EXPECT_EQ(typed, digits.substr(0, typed.size()));
+    EXPECT_FALSE(any_key_or_button_held());
 }
 
 TEST_F(ExecuteDialogTest, TheUpperLeftCornerStopsARun) {

@@ -69,7 +69,7 @@ TEST_F(MouseMonitorTest, ClicksAndControlPressesFreezeFiveRowsNewestFirstInFadin
     for (int i = 0; i < 6; ++i) {
         move_to(1800 + i, 1000 + i, monitor);
         if (i % 2 == 0) {
-            synth->click(MouseButton::Left, 1);
+            synth->click({1800 + i, 1000 + i}, 0, MouseButton::Left, 1);
         } else {
             synth->key_tap("ctrl");
         }
@@ -106,7 +106,7 @@ TEST_F(MouseMonitorTest, WithoutFreezeTriggersTheCoordinatesStillFollowThePointe
     EXPECT_FALSE(monitor->cb_click_freeze->IsChecked());
     EXPECT_FALSE(monitor->cb_ctrl_freeze->IsChecked());
     move_to(1850, 1050, monitor);
-    synth->click(MouseButton::Left, 1);
+    synth->click({1850, 1050}, 0, MouseButton::Left, 1);
     synth->key_tap("ctrl");
     move_to(1851, 1051, monitor);  // events arrive in order: the freezes came before this
     EXPECT_TRUE(monitor->history.empty());

@@ -40,8 +40,7 @@ protected:
         EXPECT_FALSE(dialog->record_collpane->IsShown());
         capture(dialog, "record_dialog_recording");
         synth->type_text("ab", 0);
-        synth->move_to({1900, 1060}, 0);
-        synth->click(MouseButton::Left, 1);
+        synth->click({1900, 1060}, 0, MouseButton::Left, 1);
         wait_until([] { return false; }, 0.2);
         press_right_control();
         ASSERT_TRUE(wait_until([&] { return label(dialog->countdown_dark) == "Completed!"; }))

@@ -145,14 +145,15 @@ TEST(ExecutionThread, DestroyingARunningThreadDoesNotWaitForTheRun) {
 class LostDisplaySynth final : public InputSynth {
 public:
     void move_to(Point, double) override { fail(); }
-    void click(MouseButton, int) override { fail(); }
-    void mouse_down(MouseButton) override { fail(); }
+    void click(Point, double, MouseButton, int) override { fail(); }
+    void mouse_down(Point, double, MouseButton) override { fail(); }
     void mouse_up(MouseButton) override { fail(); }
     bool key_tap(std::string_view) override { fail(); }
     bool key_down(std::string_view) override { fail(); }
     bool key_up(std::string_view) override { fail(); }
     bool hotkey(const std::vector<std::string>&) override { fail(); }
-    void type_text(std::string_view, double) override { fail(); }
+    void release_now(const std::vector<std::string>&, const std::vector<MouseButton>&) override { fail(); }
+    void type_text(std::string_view, double, const std::function<bool()>&) override { fail(); }
     Size screen_size() override { return {800, 600}; }
     Point pointer_position() override { return {1, 1}; }
     void set_pause(double) override {}

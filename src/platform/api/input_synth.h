@@ -8,6 +8,8 @@
 // and the recorder's names ("ctrl", "alt", "shift", "win", "del", "esc", "space", ...). A name
 // the backend does not know presses nothing; the operation returns false instead of throwing.
 
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,9 +43,11 @@ public:
 
     // Moves the pointer to (x, y) in `duration` seconds; 0 moves at once.
     virtual void move_to(Point to, double duration) = 0;
-    // Clicks `clicks` times at the current position.
-    virtual void click(MouseButton button, int clicks) = 0;
-    virtual void mouse_down(MouseButton button) = 0;
+    // Moves the pointer as move_to does, then clicks `clicks` times there: one operation.
+    virtual void click(Point at, double duration, MouseButton button, int clicks) = 0;
+    // Moves the pointer as move_to does, then presses the button and holds it: one operation.
+    virtual void mouse_down(Point at, double duration, MouseButton button) = 0;
+    // Releases the button where the pointer is.
     virtual void mouse_up(MouseButton button) = 0;
 
     virtual bool key_tap(std::string_view name) = 0;
@@ -52,8 +56,17 @@ public:
     // Presses the keys in order, then releases them in reverse order. Unknown names are skipped;
     // returns false when any name was unknown.
     virtual bool hotkey(const std::vector<std::string>& names) = 0;
-    // Types UTF-8 text, each character followed by `interval` seconds; "\n" types Enter.
-    virtual void type_text(std::string_view utf8, double interval) = 0;
+    // Releases the keys (as key_up does), then the buttons, at once: no fail-safe check and no
+    // facility pause, so that stopping a run from another thread never waits for either.
+    virtual void release_now(const std::vector<std::string>& keys,
+                             const std::vector<MouseButton>& buttons) = 0;
+    // Types UTF-8 text, each character followed by `interval` seconds; "\n" types Enter. The text
+    // goes in groups of kTypeGroup characters: before each group `go_on`, when given, is asked,
+    // and a false ends the typing there, so that a stop is noticed within a group. The fail-safe
+    // is checked along the way too; the facility pause follows the whole text.
+    virtual void type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) = 0;
+    void type_text(std::string_view utf8, double interval) { type_text(utf8, interval, nullptr); }
+    static constexpr std::size_t kTypeGroup = 2;
 
     virtual Size screen_size() = 0;
     virtual Point pointer_position() = 0;

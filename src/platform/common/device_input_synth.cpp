@@ -18,7 +18,8 @@ void DeviceInputSynth::begin_operation() {
     prepare_operation();
 }
 
-void DeviceInputSynth::move_to(Point to, double duration) {
+template <class Act>
+void DeviceInputSynth::glide_then(Point to, double duration, Act act) {
     Point from;
     {
         std::lock_guard lock(mutex_);
@@ -44,27 +45,28 @@ void DeviceInputSynth::move_to(Point to, double duration) {
     {
         std::lock_guard lock(mutex_);
         if (duration <= 0 || last != to) send_move(to);
+        act();
         end_operation();
     }
     clock_.sleep(pause());
 }
 
-void DeviceInputSynth::click(MouseButton button, int clicks) {
-    operate([&] {
+void DeviceInputSynth::move_to(Point to, double duration) {
+    glide_then(to, duration, [] {});
+}
+
+void DeviceInputSynth::click(Point at, double duration, MouseButton button, int clicks) {
+    glide_then(at, duration, [&] {
         for (int i = 0; i < clicks; ++i) {
             send_button(button, true);
             send_button(button, false);
             pace(static_cast<std::size_t>(i));
         }
-        return true;
     });
 }
 
-void DeviceInputSynth::mouse_down(MouseButton button) {
-    operate([&] {
-        send_button(button, true);
-        return true;
-    });
+void DeviceInputSynth::mouse_down(Point at, double duration, MouseButton button) {
+    glide_then(at, duration, [&] { send_button(button, true); });
 }
 
 void DeviceInputSynth::mouse_up(MouseButton button) {

@@ -14,8 +14,8 @@ namespace pemiko {
 class DeviceInputSynth : public InputSynth {
 public:
     void move_to(Point to, double duration) final;
-    void click(MouseButton button, int clicks) final;
-    void mouse_down(MouseButton button) final;
+    void click(Point at, double duration, MouseButton button, int clicks) final;
+    void mouse_down(Point at, double duration, MouseButton button) final;
     void mouse_up(MouseButton button) final;
 
     void set_pause(double seconds) final;
@@ -60,6 +60,11 @@ protected:
     std::mutex mutex_;
 
 private:
+    // One operation: the pointer glides to `to` in `duration` seconds, then `act` runs there with
+    // `mutex_` held; then the pause.
+    template <class Act>
+    void glide_then(Point to, double duration, Act act);
+
     // Shared by every synthesiser in the process.
     static std::atomic<double> pause_;
     static std::atomic<bool> fail_safe_;

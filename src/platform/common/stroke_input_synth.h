@@ -33,20 +33,14 @@ public:
     }
 
     bool key_up(std::string_view name) final {
-        return operate([&] {
-            const auto it = held_.find(held_name(name));
-            if (it != held_.end()) {
-                send_stroke(it->second, false);
-                mark_held(it->second, false);
-                held_.erase(it);
-                return true;
-            }
-            // Not pressed by us (or pressed by hand): release the key itself, no level modifiers.
-            const auto stroke = stroke_for_name(name);
-            if (!stroke) return false;
-            release_key_only(*stroke);
-            return true;
-        });
+        return operate([&] { return release_key(name); });
+    }
+
+    void release_now(const std::vector<std::string>& keys, const std::vector<MouseButton>& buttons) final {
+        std::lock_guard lock(mutex_);
+        for (const auto& name : keys) release_key(name);
+        for (const auto button : buttons) send_button(button, false);
+        end_operation();
     }
 
     bool hotkey(const std::vector<std::string>& names) final {
@@ -93,6 +87,22 @@ private:
             act(*stroke);
             return true;
         });
+    }
+
+    // Called with `mutex_` held.
+    bool release_key(std::string_view name) {
+        const auto it = held_.find(held_name(name));
+        if (it != held_.end()) {
+            send_stroke(it->second, false);
+            mark_held(it->second, false);
+            held_.erase(it);
+            return true;
+        }
+        // Not pressed by us (or pressed by hand): release the key itself, no level modifiers.
+        const auto stroke = stroke_for_name(name);
+        if (!stroke) return false;
+        release_key_only(*stroke);
+        return true;
     }
 
     // Held strokes are filed under one spelling per key, so "ctrl" releases what "ctrl_l" pressed.

@@ -43,6 +43,24 @@ const char* mouse_button_name(MouseButton button) {
 
 namespace {
 
+// The text cut into groups of `size` characters (UTF-8 code points); the last may be shorter.
+std::vector<std::string> character_groups(std::string_view text, std::size_t size) {
+    std::vector<std::string> groups;
+    std::size_t start = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const bool boundary = i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (!boundary) continue;
+        if (count == size || (i == text.size() && count > 0)) {
+            groups.emplace_back(text.substr(start, i - start));
+            start = i;
+            count = 0;
+        }
+        ++count;
+    }
+    return groups;
+}
+
 std::size_t utf8_length(std::string_view text) {
     std::size_t n = 0;
     for (unsigned char c : text)
@@ -95,6 +113,10 @@ bool TraceInputSynth::knows_key(std::string_view name) const { return is_known_k
 void TraceInputSynth::begin(TraceEvent event) {
     std::lock_guard lock(mutex_);
     if (fail_safe_ && pointer_ == Point{0, 0}) throw FailSafe();
+    record(std::move(event));
+}
+
+void TraceInputSynth::record(TraceEvent event) {
     event.t = clock_.now();
     switch (event.op) {
         case TraceEvent::Op::MouseDown:
@@ -127,9 +149,15 @@ void TraceInputSynth::move_to(Point to, double duration) {
     TraceEvent e;
     e.op = TraceEvent::Op::Move;
     e.to = to;
+    glide_then_button(e, duration);
+}
+
+void TraceInputSynth::glide_then_button(TraceEvent e, double duration) {
     e.duration = duration > 0 ? duration : 0;
-    begin(e);
-    clock_.sleep(e.duration);
+    const Point to = e.to;
+    const double glide = e.duration;
+    begin(std::move(e));
+    clock_.sleep(glide);
     {
         std::lock_guard lock(mutex_);
         pointer_ = to;
@@ -137,20 +165,30 @@ void TraceInputSynth::move_to(Point to, double duration) {
     clock_.sleep(pause_);
 }
 
-void TraceInputSynth::record_button(TraceEvent::Op op, MouseButton button, int clicks) {
+void TraceInputSynth::click(Point at, double duration, MouseButton button, int clicks) {
     TraceEvent e;
-    e.op = op;
+    e.op = TraceEvent::Op::Click;
+    e.to = at;
     e.button = button;
     e.clicks = clicks;
+    glide_then_button(e, duration);
+}
+
+void TraceInputSynth::mouse_down(Point at, double duration, MouseButton button) {
+    TraceEvent e;
+    e.op = TraceEvent::Op::MouseDown;
+    e.to = at;
+    e.button = button;
+    glide_then_button(e, duration);
+}
+
+void TraceInputSynth::mouse_up(MouseButton button) {
+    TraceEvent e;
+    e.op = TraceEvent::Op::MouseUp;
+    e.button = button;
     begin(e);
     finish(0);
 }
-
-void TraceInputSynth::click(MouseButton button, int clicks) {
-    record_button(TraceEvent::Op::Click, button, clicks);
-}
-void TraceInputSynth::mouse_down(MouseButton button) { record_button(TraceEvent::Op::MouseDown, button); }
-void TraceInputSynth::mouse_up(MouseButton button) { record_button(TraceEvent::Op::MouseUp, button); }
 
 bool TraceInputSynth::record_key(TraceEvent::Op op, std::string_view name) {
     TraceEvent e;
@@ -176,13 +214,35 @@ bool TraceInputSynth::hotkey(const std::vector<std::string>& names) {
     return e.known;
 }
 
-void TraceInputSynth::type_text(std::string_view utf8, double interval) {
-    TraceEvent e;
-    e.op = TraceEvent::Op::Type;
-    e.text = utf8;
-    e.interval = interval > 0 ? interval : 0;
-    begin(e);
-    finish(e.interval * static_cast<double>(utf8_length(utf8)));
+void TraceInputSynth::type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) {
+    for (const auto& group : character_groups(utf8, kTypeGroup)) {
+        if (go_on && !go_on()) break;
+        TraceEvent e;
+        e.op = TraceEvent::Op::Type;
+        e.text = group;
+        e.interval = interval > 0 ? interval : 0;
+        begin(e);
+        clock_.sleep(e.interval * static_cast<double>(utf8_length(group)));
+    }
+    clock_.sleep(pause_);
+}
+
+void TraceInputSynth::release_now(const std::vector<std::string>& keys,
+                                  const std::vector<MouseButton>& buttons) {
+    std::lock_guard lock(mutex_);
+    for (const auto& key : keys) {
+        TraceEvent e;
+        e.op = TraceEvent::Op::KeyUp;
+        e.key = key;
+        e.known = knows_key(key);
+        record(std::move(e));
+    }
+    for (const auto button : buttons) {
+        TraceEvent e;
+        e.op = TraceEvent::Op::MouseUp;
+        e.button = button;
+        record(std::move(e));
+    }
 }
 
 }  // namespace pemiko

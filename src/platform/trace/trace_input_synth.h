@@ -18,8 +18,8 @@ struct TraceEvent {
     enum class Op { Move, Click, MouseDown, MouseUp, KeyTap, KeyDown, KeyUp, Hotkey, Type };
     double t = 0;  // clock time when the operation started
     Op op = Op::Move;
-    Point to;                                // Move
-    double duration = 0;                     // Move
+    Point to;                                // Move, Click, MouseDown
+    double duration = 0;                     // Move, Click, MouseDown: the pointer's glide
     MouseButton button = MouseButton::Left;  // Click, MouseDown, MouseUp
     int clicks = 0;                          // Click
     std::string key;                         // KeyTap, KeyDown, KeyUp
@@ -51,14 +51,17 @@ public:
     bool button_held(MouseButton button) const;
 
     void move_to(Point to, double duration) override;
-    void click(MouseButton button, int clicks) override;
-    void mouse_down(MouseButton button) override;
+    void click(Point at, double duration, MouseButton button, int clicks) override;
+    void mouse_down(Point at, double duration, MouseButton button) override;
     void mouse_up(MouseButton button) override;
     bool key_tap(std::string_view name) override;
     bool key_down(std::string_view name) override;
     bool key_up(std::string_view name) override;
     bool hotkey(const std::vector<std::string>& names) override;
-    void type_text(std::string_view utf8, double interval) override;
+    void release_now(const std::vector<std::string>& keys, const std::vector<MouseButton>& buttons) override;
+    using InputSynth::type_text;
+    // One Type event for each group of characters.
+    void type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) override;
 
     Size screen_size() override { return screen_; }
     Point pointer_position() override;
@@ -73,8 +76,10 @@ public:
 private:
     // Throws FailSafe when the operation may not start; otherwise records it.
     void begin(TraceEvent event);
+    void record(TraceEvent event);  // with `mutex_` held
     void finish(double busy_seconds);
-    void record_button(TraceEvent::Op op, MouseButton button, int clicks = 0);
+    // A glide to `event.to` in `duration` seconds, then the button operation `event` names.
+    void glide_then_button(TraceEvent event, double duration);
     bool record_key(TraceEvent::Op op, std::string_view name);
 
     Clock& clock_;

@@ -130,13 +130,14 @@ void Win32InputSynth::release_key_only(const Stroke& s) {
     send_stroke(key, false);
 }
 
-void Win32InputSynth::type_text(std::string_view utf8, double interval) {
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-    }
+void Win32InputSynth::type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) {
     const auto chars = code_points(utf8);
     for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (i % kTypeGroup == 0) {
+            if (go_on && !go_on()) break;
+            std::lock_guard lock(mutex_);
+            begin_operation();
+        }
         const char32_t ch = chars[i];
         if (ch == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n') continue;
         {

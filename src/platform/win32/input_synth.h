@@ -38,7 +38,8 @@ public:
     explicit Win32InputSynth(Clock& clock);
     ~Win32InputSynth() override;
 
-    void type_text(std::string_view utf8, double interval) override;
+    using InputSynth::type_text;
+    void type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) override;
 
     Size screen_size() override;
     Point pointer_position() override;

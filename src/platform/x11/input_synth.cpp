@@ -4,6 +4,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -15,11 +16,14 @@ namespace pemiko::x11 {
 
 namespace {
 
-// A lent keycode keeps its character this long after its last key event before it is remapped,
-// and is handed back after this much idleness. Other applications read the map in their own
-// time, so this is wall time, not the injected clock.
-constexpr double kScratchSettle = 0.25;
-constexpr double kScratchRestoreAfter = 2.0;
+// Other applications read their key events and the map in their own time, so these are wall
+// time, not the injected clock. A reader that takes a millisecond for each key event is slow;
+// keycodes lent to characters wait for one that takes that long for every event sent.
+constexpr ScratchKeycodes::Timing kScratchTiming{
+    .read_per_key_event = 0.001, .hold = 0.1, .restore_after = 2.0};
+// Handing the keycodes back at the end waits at most this long for slow readers.
+constexpr double kLongestRestoreWait = 30.0;
+// Between remapping keycodes and the first key event that uses them.
 constexpr double kRemapSettle = 0.05;
 
 double wall_now() {
@@ -50,7 +54,7 @@ X11InputSynth::X11InputSynth(Clock& clock)
     : StrokeInputSynth(clock),
       display_(open_display("synthesising keyboard and mouse input")),
       map_(KeyboardMap::load(display_.get())),
-      scratch_(map_.unused_keycodes(), kScratchSettle, kScratchRestoreAfter) {
+      scratch_(map_.unused_keycodes(), kScratchTiming) {
     require_xtest(display_.get());
     // Keeps our synthetic events flowing while another client grabs the server.
     XTestGrabControl(display_.get(), True);
@@ -63,7 +67,7 @@ X11InputSynth::~X11InputSynth() {
     Display* d = display_.get();
     release_all_held();
     XSync(d, False);
-    sleep_until_wall(scratch_.last_use() + kScratchSettle);
+    sleep_until_wall(std::min(scratch_.all_free_at(), wall_now() + kLongestRestoreWait));
     restore_scratch(true);
     XSync(d, False);
 }
@@ -137,37 +141,71 @@ void X11InputSynth::restore_scratch(bool everything) {
     }
 }
 
-int X11InputSynth::lend_scratch(KeySymbol sym) {
-    const auto lease = scratch_.lease(sym, wall_now());
-    if (!lease) return 0;
-    if (lease->needs_mapping) {
-        // The target application must have read the keycode's previous character first.
-        if (lease->ready_at > wall_now()) {
+void X11InputSynth::map_scratch(const std::vector<KeySymbol>& syms) {
+    for (;;) {
+        const auto batch = scratch_.plan(syms, wall_now());
+        if (batch.mappings.empty()) return;
+        if (batch.ready_at <= wall_now()) {
+            for (const auto& m : batch.mappings) {
+                KeySym both[2] = {m.sym, m.sym};  // both levels, so that Shift cannot change it
+                XChangeKeyboardMapping(display_.get(), m.keycode, 2, both, 1);
+                const KeySymbol ours[2] = {m.sym, m.sym};
+                map_.replace(m.keycode, 1, 2, ours);
+                scratch_.mark_used(m.keycode, m.sym, wall_now());
+            }
+            // Readers fetch the changed map when they see the notices; sent together, then left
+            // to settle, they are fetched together before the first key event that needs them.
             XSync(display_.get(), False);
-            sleep_until_wall(lease->ready_at);
+            sleep_unlocked(wall_now() + kRemapSettle);
+            return;
         }
-        KeySym syms[2] = {sym, sym};  // both levels, so that Shift cannot change it
-        XChangeKeyboardMapping(display_.get(), lease->keycode, 2, syms, 1);
-        const KeySymbol ours[2] = {sym, sym};
-        map_.replace(lease->keycode, 1, 2, ours);
-        // Applications fetch the changed map when told of it; give them that moment before the
-        // key event, or a quick reader translates the key with the map it had before.
-        XSync(display_.get(), False);
-        sleep_until_wall(wall_now() + kRemapSettle);
+        // The keycodes still carry characters that a reader may not have read yet.
+        XFlush(display_.get());
+        sleep_unlocked(batch.ready_at);
     }
-    scratch_.mark_used(lease->keycode, sym, wall_now());
-    return lease->keycode;
+}
+
+void X11InputSynth::sleep_unlocked(double until) {
+    mutex_.unlock();
+    sleep_until_wall(until);
+    mutex_.lock();
+}
+
+KeySymbol X11InputSynth::scratch_symbol(char32_t ch, ScratchSymbols& known) const {
+    const auto it = known.find(ch);
+    if (it != known.end()) return it->second;
+    KeySymbol sym = ch >= 0x20 && ch != 0x7f && ch != U'\uFFFD' ? keysym_for_char(ch) : NoSymbol;
+    if (sym != NoSymbol && !scratch_.keycode_of(sym) && map_.stroke_for(sym)) sym = NoSymbol;
+    known.emplace(ch, sym);
+    return sym;
+}
+
+std::vector<KeySymbol> X11InputSynth::scratch_stretch(const std::u32string& chars, std::size_t from,
+                                                      ScratchSymbols& known) const {
+    std::vector<KeySymbol> syms;
+    const std::size_t room = scratch_.capacity();
+    for (std::size_t i = from; i < chars.size() && syms.size() < room; ++i) {
+        const KeySymbol sym = scratch_symbol(chars[i], known);
+        if (sym != NoSymbol && std::find(syms.begin(), syms.end(), sym) == syms.end()) syms.push_back(sym);
+    }
+    return syms;
 }
 
 // ---- keys ------------------------------------------------------------------------------------
 
 void X11InputSynth::fake_key(int keycode, bool down) {
     XTestFakeKeyEvent(display_.get(), static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
+    scratch_.note_key_event(wall_now());
 }
 
 std::optional<Chord> X11InputSynth::chord_for_keysym(KeySymbol sym, bool with_levels) {
     if (sym == NoSymbol) return std::nullopt;
     Chord c;
+    if (const auto lent = scratch_.keycode_of(sym)) {
+        c.keycodes.push_back(*lent);
+        c.scratch = *lent;
+        return c;
+    }
     if (with_levels) {
         if (auto stroke = map_.stroke_for(sym)) {
             if (stroke->shift && shift_keycode_) c.keycodes.push_back(shift_keycode_);
@@ -179,10 +217,11 @@ std::optional<Chord> X11InputSynth::chord_for_keysym(KeySymbol sym, bool with_le
         c.keycodes.push_back(*kc);
         return c;
     }
-    const int kc = lend_scratch(sym);
-    if (kc == 0) return std::nullopt;
-    c.keycodes.push_back(kc);
-    c.scratch = kc;
+    map_scratch({sym});
+    const auto kc = scratch_.keycode_of(sym);
+    if (!kc) return std::nullopt;
+    c.keycodes.push_back(*kc);
+    c.scratch = *kc;
     return c;
 }
 
@@ -227,33 +266,48 @@ void X11InputSynth::type_char(char32_t ch, unsigned modifiers) {
     send_stroke(c, false);
 }
 
-void X11InputSynth::type_text(std::string_view utf8, double interval) {
+unsigned X11InputSynth::lift_caps_lock(bool& was_locked) {
+    XkbStateRec state{};
+    XkbGetState(display_.get(), XkbUseCoreKbd, &state);
+    // Caps Lock would turn the text's capitals to small letters and back; it is lifted while
+    // typing, which changes no key event the target sees except their letter case.
+    was_locked = (state.locked_mods & LockMask) != 0;
+    if (was_locked) XkbLockModifiers(display_.get(), XkbUseCoreKbd, LockMask, 0);
+    return state.base_mods | state.latched_mods;
+}
+
+void X11InputSynth::type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) {
     const std::u32string chars = utf8_decode(utf8);
+    ScratchSymbols scratch_symbols;
     unsigned held_mods = 0;
+    bool started = false;
     bool caps_was_locked = false;
-    {
-        std::lock_guard lock(mutex_);
-        begin_operation();
-        XkbStateRec state{};
-        XkbGetState(display_.get(), XkbUseCoreKbd, &state);
-        held_mods = state.base_mods | state.latched_mods;
-        // Caps Lock would turn the text's capitals to small letters and back; it is lifted while
-        // typing, which changes no key event the target sees except their letter case.
-        caps_was_locked = (state.locked_mods & LockMask) != 0;
-        if (caps_was_locked) XkbLockModifiers(display_.get(), XkbUseCoreKbd, LockMask, 0);
-    }
     auto relock = [&] {
+        if (!started) return;
         std::lock_guard lock(mutex_);
         if (caps_was_locked) XkbLockModifiers(display_.get(), XkbUseCoreKbd, LockMask, LockMask);
         end_operation();
     };
     try {
         for (std::size_t i = 0; i < chars.size(); ++i) {
+            if (i % kTypeGroup == 0 && go_on && !go_on()) break;
             if (chars[i] == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n') continue;
             {
                 std::lock_guard lock(mutex_);
+                if (!started) {
+                    begin_operation();
+                    started = true;
+                    held_mods = lift_caps_lock(caps_was_locked);
+                } else if (i % kPaceEvery == 0) {
+                    // The fail-safe's round trip also keeps the server from dropping what
+                    // listeners record (see pace).
+                    begin_operation();
+                }
+                // A character without a keycode maps those of the stretch ahead in one go.
+                const KeySymbol sym = scratch_symbol(chars[i], scratch_symbols);
+                if (sym != NoSymbol && !scratch_.keycode_of(sym))
+                    map_scratch(scratch_stretch(chars, i, scratch_symbols));
                 type_char(chars[i], held_mods);
-                pace(i);
                 if (interval > 0) XFlush(display_.get());
             }
             if (interval > 0) clock_.sleep(interval);

@@ -2,6 +2,7 @@
 // Synthetic input through the XTest extension.
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/common/stroke_input_synth.h"
@@ -23,7 +24,8 @@ public:
     explicit X11InputSynth(Clock& clock);
     ~X11InputSynth() override;
 
-    void type_text(std::string_view utf8, double interval) override;
+    using InputSynth::type_text;
+    void type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) override;
 
     Size screen_size() override;
     Point pointer_position() override;
@@ -47,8 +49,20 @@ private:
 
     void refresh_map_if_changed();
     std::optional<Chord> chord_for_keysym(KeySymbol sym, bool with_levels);
-    int lend_scratch(KeySymbol sym);
+    // Gives every character of `syms` (distinct, at most the spare keycodes) a keycode, remapping
+    // those that lack one in one go; waits, with `mutex_` let go, until the keycodes are free.
+    void map_scratch(const std::vector<KeySymbol>& syms);
+    // The keysym of each character the keyboard map lacks (NoSymbol for the others), found once.
+    using ScratchSymbols = std::unordered_map<char32_t, KeySymbol>;
+    KeySymbol scratch_symbol(char32_t ch, ScratchSymbols& known) const;
+    // The characters of `chars` from `from` on that need spare keycodes, distinct, as many as fit.
+    std::vector<KeySymbol> scratch_stretch(const std::u32string& chars, std::size_t from,
+                                           ScratchSymbols& known) const;
+    // Sleeps until `until` (wall time) with `mutex_`, which the caller holds, let go meanwhile.
+    void sleep_unlocked(double until);
     void restore_scratch(bool everything);
+    // Lifts Caps Lock, telling whether it was locked; returns the modifiers held meanwhile.
+    unsigned lift_caps_lock(bool& was_locked);
     void type_char(char32_t ch, unsigned modifiers);
     void fake_key(int keycode, bool down);
 

@@ -1,8 +1,11 @@
-// What the control-window tests ask the X server directly: focus and held keys and buttons.
+// What the control-window tests ask of the X server directly: focus, held keys and buttons, and a
+// right-Control tap without a synthesiser's pause.
 #include "control_dialog_fixture.h"
 
 // After every header that includes GoogleTest: Xlib defines None.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace pemiko::testing {
 
@@ -32,6 +35,16 @@ bool ControlDialogTest::any_key_or_button_held() {
     held = held || (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
     XCloseDisplay(display);
     return held;
+}
+
+void ControlDialogTest::tap_right_control_directly() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    const unsigned keycode = XKeysymToKeycode(display, XK_Control_R);
+    XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
 }
 
 }  // namespace pemiko::testing

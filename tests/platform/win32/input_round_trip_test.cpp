@@ -171,10 +171,9 @@ TEST_F(Win32RoundTrip, TypesEveryUnicodeCharacter) {
 }
 
 TEST_F(Win32RoundTrip, ButtonsAtThePointer) {
-    synth_->move_to(Point{300, 200}, 0);
-    synth_->click(MouseButton::Left, 1);
-    synth_->click(MouseButton::Right, 2);
-    synth_->mouse_down(MouseButton::Middle);
+    synth_->click(Point{300, 200}, 0, MouseButton::Left, 1);
+    synth_->click(Point{300, 200}, 0, MouseButton::Right, 2);
+    synth_->mouse_down(Point{300, 200}, 0, MouseButton::Middle);
     synth_->move_to(Point{310, 220}, 0);
     synth_->mouse_up(MouseButton::Middle);
     EXPECT_EQ(events(8), (Events{"left press at (300, 200)", "left release at (300, 200)",
@@ -209,7 +208,7 @@ TEST_F(Win32RoundTrip, FailSafeInTheUpperLeftCorner) {
     EXPECT_THROW(synth_->key_tap("a"), FailSafe);
     EXPECT_THROW(synth_->type_text("abc", 0), FailSafe);
     EXPECT_THROW(synth_->hotkey({"ctrl", "a"}), FailSafe);
-    EXPECT_THROW(synth_->click(MouseButton::Left, 1), FailSafe);
+    EXPECT_THROW(synth_->click(Point{0, 0}, 0, MouseButton::Left, 1), FailSafe);
     EXPECT_THROW(synth_->move_to(Point{50, 50}, 0), FailSafe);
     EXPECT_EQ(events_after_a_while(), Events{}) << "nothing acts once the fail-safe fires";
     EXPECT_EQ(synth_->pointer_position(), (Point{0, 0}));

@@ -220,41 +220,68 @@ TEST(X11KeyTranslator, TracksShiftAndAltGrAndRemaps) {
     EXPECT_EQ(t.on_key(15, true), "'€'");
 }
 
-TEST(X11ScratchKeycodes, LendsFreeKeysThenTheLongestRestedAfterItSettled) {
-    x11::ScratchKeycodes pool({200, 201}, 0.25, 2.0);
-    auto a = pool.lease('a', 10.0);
-    ASSERT_TRUE(a);
-    EXPECT_TRUE(a->needs_mapping);
-    pool.mark_used(a->keycode, 'a', 10.0);
-    auto again = pool.lease('a', 10.1);
-    EXPECT_EQ(again->keycode, a->keycode);
-    EXPECT_FALSE(again->needs_mapping) << "the same character keeps its keycode";
-    auto b = pool.lease('b', 10.1);
-    EXPECT_NE(b->keycode, a->keycode);
-    pool.mark_used(b->keycode, 'b', 10.2);
-    // Both lent: the longest-rested one is reused, but not before it has settled.
-    auto c = pool.lease('c', 10.2);
-    EXPECT_EQ(c->keycode, a->keycode);
-    EXPECT_TRUE(c->needs_mapping);
-    EXPECT_DOUBLE_EQ(c->ready_at, 10.25);
+// A slow reader takes 1 ms per key event; a keycode is kept 0.1 s beyond its last event read.
+constexpr x11::ScratchKeycodes::Timing kTiming{
+    .read_per_key_event = 0.001, .hold = 0.1, .restore_after = 2.0};
+
+TEST(X11ScratchKeycodes, PlansFreeKeysThenTheOnesFreeSoonestOnceASlowReaderIsDone) {
+    using Mappings = std::vector<std::pair<int, unsigned long>>;
+    auto mappings = [](const x11::ScratchKeycodes::Batch& b) {
+        Mappings out;
+        for (const auto& m : b.mappings) out.emplace_back(m.keycode, m.sym);
+        return out;
+    };
+    x11::ScratchKeycodes pool({200, 201, 202}, kTiming);
+    EXPECT_EQ(pool.capacity(), 3u);
+    auto batch = pool.plan({'a', 'b'}, 10.0);
+    EXPECT_EQ(mappings(batch), (Mappings{{200, 'a'}, {201, 'b'}}));
+    EXPECT_DOUBLE_EQ(batch.ready_at, 10.0) << "free keycodes need no wait";
+    for (const auto& m : batch.mappings) pool.mark_used(m.keycode, m.sym, 10.0);
+    pool.note_key_event(10.0);
+    pool.mark_used(200, 'a', 10.0);
+    EXPECT_EQ(pool.keycode_of('a'), 200);
+    // The characters that have keycodes keep them; the free one goes first.
+    batch = pool.plan({'b', 'a', 'c'}, 10.1);
+    EXPECT_EQ(mappings(batch), (Mappings{{202, 'c'}}));
+    pool.mark_used(202, 'c', 10.1);
+    // All lent: keycodes carrying none of the stretch are reused, soonest free first, once the
+    // slow reader has read their last event, plus the hold.
+    batch = pool.plan({'d', 'c'}, 10.1);
+    EXPECT_EQ(mappings(batch), (Mappings{{201, 'd'}}));
+    EXPECT_DOUBLE_EQ(batch.ready_at, 10.1) << "'b' was marked before any key event: only the hold";
+    batch = pool.plan({'d', 'e', 'c'}, 10.1);
+    EXPECT_EQ(mappings(batch), (Mappings{{201, 'd'}, {200, 'e'}}));
+    EXPECT_DOUBLE_EQ(batch.ready_at, 10.001 + 0.1);
+    // A reader far behind: a thousand events sent at once keep every key they used for a second.
+    for (int i = 0; i < 1000; ++i) pool.note_key_event(11.0);
+    pool.mark_used(200, 'a', 11.0);
+    EXPECT_NEAR(pool.plan({'x', 'y', 'z'}, 11.0).ready_at, 11.0 + 1.0 + 0.1, 1e-9);
+    EXPECT_NEAR(pool.all_free_at(), 11.0 + 1.0 + 0.1, 1e-9);
     // Held keys are never lent again.
-    pool.set_held(a->keycode, true);
-    pool.set_held(b->keycode, true);
-    EXPECT_EQ(pool.lease('d', 20.0), std::nullopt);
+    pool.set_held(200, true);
+    pool.set_held(201, true);
+    EXPECT_EQ(pool.capacity(), 1u);
+    EXPECT_EQ(mappings(pool.plan({'x', 'y'}, 20.0)), (Mappings{{202, 'x'}}));
 }
 
-TEST(X11ScratchKeycodes, RestoresIdleKeysLazilyAndEverythingAtTheEnd) {
-    x11::ScratchKeycodes pool({200, 201, 202}, 0.25, 2.0);
+TEST(X11ScratchKeycodes, RestoresIdleKeysLazilyOnceFreeAndEverythingAtTheEnd) {
+    x11::ScratchKeycodes pool({200, 201, 202}, kTiming);
     pool.mark_used(200, 'a', 1.0);
     pool.mark_used(201, 'b', 2.5);
     pool.mark_used(202, 'c', 2.5);
     pool.set_held(202, true);
     EXPECT_EQ(pool.take_restorable(3.0, false), std::vector<int>{200});
     EXPECT_EQ(pool.take_restorable(3.0, false), std::vector<int>{});
-    EXPECT_DOUBLE_EQ(pool.last_use(), 2.5);
-    EXPECT_EQ(pool.take_restorable(3.0, true), std::vector<int>{201}) << "held keys stay";
+    // Idle long enough, but a slow reader is still behind the events that used it.
+    for (int i = 0; i < 5000; ++i) pool.note_key_event(4.0);
+    pool.mark_used(201, 'b', 4.0);
+    EXPECT_EQ(pool.take_restorable(7.0, false), std::vector<int>{});
+    EXPECT_EQ(pool.take_restorable(9.3, false), std::vector<int>{201});
+    pool.mark_used(201, 'b', 9.3);
+    EXPECT_EQ(pool.take_restorable(9.4, true), std::vector<int>{201}) << "held keys stay";
     pool.set_held(202, false);
-    EXPECT_EQ(pool.take_restorable(3.0, true), std::vector<int>{202});
+    EXPECT_EQ(pool.take_restorable(9.4, true), std::vector<int>{202});
+    EXPECT_DOUBLE_EQ(pool.all_free_at(), 0);
 }
 
 TEST(X11RecordedData, SplitsEventsAndRequests) {

@@ -34,8 +34,14 @@ const Operation kOperations[] = {
      [](InputSynth& s) {
          s.move_to({50, 60}, 0.2);
      }},
-    {"click", [](InputSynth& s) { s.click(MouseButton::Left, 1); }},
-    {"mouse_down", [](InputSynth& s) { s.mouse_down(MouseButton::Right); }},
+    {"click",
+     [](InputSynth& s) {
+         s.click({50, 60}, 0, MouseButton::Left, 1);
+     }},
+    {"mouse_down",
+     [](InputSynth& s) {
+         s.mouse_down({50, 60}, 0, MouseButton::Right);
+     }},
     {"mouse_up", [](InputSynth& s) { s.mouse_up(MouseButton::Right); }},
     {"key_tap", [](InputSynth& s) { s.key_tap("a"); }},
     {"key_down", [](InputSynth& s) { s.key_down("shift"); }},
@@ -84,6 +90,21 @@ TEST_F(X11Facility, PauseFollowsEachOperation) {
     clock.sleeps.clear();
     EXPECT_FALSE(synth->key_tap("nosuchkey"));
     EXPECT_EQ(clock.sleeps, std::vector<double>{});
+}
+
+// Stopping a run: releasing never waits, not even in the corner or with a long pause.
+TEST_F(X11Facility, ReleaseNowActsInTheCornerWithoutAPause) {
+    ASSERT_TRUE(synth->key_down("shift"));
+    synth->mouse_down({0, 0}, 0, MouseButton::Left);
+    EXPECT_EQ(synth->pointer_position(), (Point{0, 0}));
+    log.wait_for(3);
+    log.clear();
+    synth->set_pause(1.0);
+    clock.sleeps.clear();
+    synth->release_now({"shift", "ctrl_r"}, {MouseButton::Left});
+    EXPECT_EQ(clock.sleeps, std::vector<double>{});
+    const Lines expected = {"Key.shift release", "left release 0 0"};
+    EXPECT_EQ(log.wait_for(expected.size()), expected);
 }
 
 TEST_F(X11Facility, MovesWithADurationTakeManySmallStepsOverThatTime) {

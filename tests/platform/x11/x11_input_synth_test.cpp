@@ -173,9 +173,8 @@ TEST_F(X11Input, HeldKeysStayDownUntilReleased) {
 }
 
 TEST_F(X11Input, ButtonsReportNameAndRootPositionButNotTheWheel) {
-    synth->move_to({300, 200}, 0);
-    synth->click(MouseButton::Left, 2);
-    synth->mouse_down(MouseButton::Right);
+    synth->click({300, 200}, 0, MouseButton::Left, 2);
+    synth->mouse_down({300, 200}, 0, MouseButton::Right);
     synth->move_to({310, 220}, 0);
     synth->mouse_up(MouseButton::Right);
     Display* d = XOpenDisplay(nullptr);
@@ -183,7 +182,7 @@ TEST_F(X11Input, ButtonsReportNameAndRootPositionButNotTheWheel) {
     XTestFakeButtonEvent(d, 4, False, CurrentTime);
     XSync(d, False);
     XCloseDisplay(d);
-    synth->click(MouseButton::Middle, 1);
+    synth->click({310, 220}, 0, MouseButton::Middle, 1);
     const Lines expected = {"left press 300 200",   "left release 300 200",  "left press 300 200",
                             "left release 300 200", "right press 300 200",   "right release 310 220",
                             "middle press 310 220", "middle release 310 220"};

@@ -70,6 +70,8 @@ void X11TextField::run() {
         } else if (ev.type == ButtonPress) {
             ++button_presses_;
         } else if (ev.type == KeyPress) {
+            if (time_per_key_event_ > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(time_per_key_event_.load()));
             char buf[64];
             KeySym sym = NoSymbol;
             Status status = XLookupNone;
@@ -82,6 +84,8 @@ void X11TextField::run() {
             if (s.size() == 1 && static_cast<unsigned char>(s[0]) < 0x20 && s != "\n" && s != "\t") continue;
             std::lock_guard lock(mutex_);
             text_ += s;
+            if (first_press_ == 0) first_press_ = ev.xkey.time;
+            last_press_ = ev.xkey.time;
         }
     }
 }
@@ -94,6 +98,12 @@ std::string X11TextField::text() const {
 void X11TextField::clear() {
     std::lock_guard lock(mutex_);
     text_.clear();
+    first_press_ = last_press_ = 0;
+}
+
+unsigned long X11TextField::key_press_span_ms() const {
+    std::lock_guard lock(mutex_);
+    return last_press_ - first_press_;
 }
 
 namespace {

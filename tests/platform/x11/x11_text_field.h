@@ -24,6 +24,10 @@ public:
     bool wait_for_size(std::size_t bytes, double timeout_seconds) const;
     bool wait_for_button_presses(int count, double timeout_seconds) const;
     void clear();
+    // The server's time (ms) from the first key press to the last since the last clear().
+    unsigned long key_press_span_ms() const;
+    // Makes the window a slow reader: it spends this long on each key event before reading it.
+    void set_time_per_key_event(double seconds) { time_per_key_event_ = seconds; }
 
 private:
     void run();
@@ -32,8 +36,11 @@ private:
     Impl* impl_;
     std::atomic<bool> stop_{false};
     std::atomic<int> button_presses_{0};
+    std::atomic<double> time_per_key_event_{0};
     mutable std::mutex mutex_;
     std::string text_;
+    unsigned long first_press_ = 0;  // server times of key presses, 0 when none yet
+    unsigned long last_press_ = 0;
     std::thread thread_;
 };
 

@@ -64,6 +64,42 @@ TEST_F(X11Typing, ManyMissingCharactersReuseSpareKeycodesWithoutMixUps) {
     EXPECT_EQ(typed(text.substr(0, 30 * 3)), text.substr(0, 30 * 3));
 }
 
+// A slow reader is still seconds behind when the typing ends. No keycode may change under its
+// pending key events: neither when spare keycodes are lent again (the short line needs more
+// than there are) nor when they are handed back.
+TEST_F(X11Typing, CharactersOutsideTheMapReachASlowReaderExactly) {
+    const std::u32string rare =
+        U"\u00e9\u00fc\u00df\u20ac\u00a9\u221a\u672c\u2026"
+        U"\u03b1\u03b2\u03b3\u03b4\u03b5\u03b6\u03b7\u03b8\u03b9\u03ba\u03bb\u03bc"
+        U"\u03bd\u03be\u03bf\u03c0\u03c1\u03c3\u03c4\u03c5\u03c6\u03c7\u03c8\u03c9"
+        U"\u0431\u0432\u0433\u0434\u0436\u0437\u0438\u0439\u043b\u043f\u0444\u0446"
+        U"\u0447\u0448\u0449\u044a\u044b\u044c\u044d\u044e";
+    ASSERT_EQ(rare.size(), 52u);
+    const std::string plain = "The quick brown fox, 0123456789! ";
+    std::string short_line, long_line;
+    for (std::size_t i = 0; i < 400; ++i)
+        short_line +=
+            i % 2 ? utf8_encode(rare[(i / 2) % rare.size()]) : std::string(1, plain[i % plain.size()]);
+    // The long line needs no keycode twice; the reader is seconds behind when it ends.
+    for (std::size_t i = 0; i < 5000; ++i)
+        long_line += i % 5 == 0 ? utf8_encode(rare[(i / 5) % 16]) : std::string(1, plain[i % plain.size()]);
+    field->set_time_per_key_event(0.001);
+    for (int run = 1; run <= 5; ++run) {
+        for (const std::string* line : {&short_line, &long_line}) {
+            SCOPED_TRACE("run " + std::to_string(run) + ", " + std::to_string(line->size()) + " bytes");
+            field->clear();
+            {
+                // As one command-line run: the keycodes are handed back when it ends.
+                RecordingClock run_clock;
+                auto run_synth = make_input_synth(run_clock);
+                run_synth->type_text(*line, 0);
+            }
+            field->wait_for_size(line->size(), 60);
+            EXPECT_EQ(field->text(), *line);
+        }
+    }
+}
+
 TEST_F(X11Typing, CapsLockDoesNotChangeTheTypedCase) {
     ASSERT_TRUE(synth->key_tap("capslock"));
     ASSERT_TRUE(info->caps_lock_on());
@@ -100,9 +136,8 @@ TEST_F(X11Typing, ReleasingKeysFromAnotherThreadWhileTypingIsSafe) {
 }
 
 TEST_F(X11Typing, ClicksReachTheWindowUnderThePointer) {
-    synth->move_to({320, 220}, 0);
-    synth->click(MouseButton::Left, 3);
-    synth->click(MouseButton::Right, 1);
+    synth->click({320, 220}, 0, MouseButton::Left, 3);
+    synth->click({320, 220}, 0, MouseButton::Right, 1);
     EXPECT_TRUE(field->wait_for_button_presses(4, 5));
     EXPECT_EQ(field->button_presses(), 4);
 }
