@@ -1,11 +1,13 @@
 // The editor and its windows driven through the real keyboard (XTest): keys reach the widgets as
 // they reach them from a user's hand, through the toolkit's own key handling.
 
+#include <wx/combobox.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
 
 #include "control_dialog_fixture.h"
+#include "gui/widget_helpers.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 
 namespace pemiko::testing {
@@ -40,6 +42,29 @@ TEST_F(EditorKeyboardTest, MenuShortcutsWorkInBoxesThatRefuseLetters) {
         EXPECT_TRUE(wait_until([&] { return fs::exists(file); }, 3)) << "Ctrl+S saved nothing";
         EXPECT_EQ(box->GetValue(), before) << "the shortcut typed into the box";
     }
+}
+
+TEST_F(EditorKeyboardTest, ChoosingTheLoopsPresentBehaviourAgainResetsTheLoop) {
+    open({"Loop multiple times 517 {", "Wait 1", "}"});
+    auto* behaviour = static_cast<wxComboBox*>(matching_widget_in_edit_row(row(0), "loop_behavior").widget);
+    ASSERT_NE(behaviour, nullptr);
+    focus(behaviour);
+
+    // Opened and closed without a choice: nothing changes.
+    synth->hotkey({"alt", "down"});
+    wait_until([] { return false; }, 0.5);
+    synth->key_tap("escape");
+    wait_until([] { return false; }, 0.5);
+    EXPECT_EQ(behaviour->GetValue(), "Multiple times");
+    EXPECT_EQ(editor->lines[0], "Loop multiple times 517 {");
+
+    // The present behaviour chosen again.
+    synth->hotkey({"alt", "down"});
+    wait_until([] { return false; }, 0.5);
+    synth->key_tap("enter");
+    EXPECT_TRUE(wait_until([&] { return editor->lines[0] == "Loop multiple times 1 {"; }, 3))
+        << editor->lines[0];
+    EXPECT_EQ(behaviour->GetValue(), "Multiple times");
 }
 
 }  // namespace
