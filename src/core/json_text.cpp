@@ -1,7 +1,10 @@
 #include "core/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <stdexcept>
 
 namespace pemiko {
@@ -130,6 +133,39 @@ std::string json_real_literal(double value) {
     const std::string exp_digits = std::to_string(std::abs(exponent));
     if (exp_digits.size() < 2) out += "0";
     out += exp_digits;
+    return out;
+}
+
+std::string with_overflowing_numbers_quoted(std::string_view json) {
+    static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+    std::string out;
+    out.reserve(json.size());
+    for (size_t i = 0; i < json.size();) {
+        const char c = json[i];
+        if (c == '"') {
+            size_t end = i + 1;
+            while (end < json.size() && json[end] != '"') end += json[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, json.size());
+            out.append(json.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if (c != '-' && !(c >= '0' && c <= '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < json.size() &&
+               std::string_view("0123456789+-.eE").find(json[end]) != std::string_view::npos)
+            ++end;
+        const std::string token(json.substr(i, end - i));
+        const bool overflows =
+            std::regex_match(token, number) &&
+            nlohmann::json::parse(token, nullptr, /*allow_exceptions=*/false).is_discarded();
+        out += overflows ? "\"" + token + "\"" : token;
+        i = end;
+    }
     return out;
 }
 

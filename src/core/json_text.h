@@ -16,4 +16,9 @@ std::string json_string_literal(std::string_view utf8);
 // Only finite values; std::invalid_argument otherwise.
 std::string json_real_literal(double value);
 
+// The JSON text with each number that no double can hold (1e400) written as a string of its own
+// digits, so that such a number spoils its own value only and the rest of the file still reads.
+// Every other byte is kept.
+std::string with_overflowing_numbers_quoted(std::string_view json);
+
 }  // namespace pemiko

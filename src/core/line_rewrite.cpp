@@ -287,6 +287,8 @@ std::string assign_value_typed(std::string_view line, std::string_view value) {
 }
 
 std::string conditional_name_typed(std::string_view line, std::string_view name) {
+    // "If {{~~}} ..." reads back as no command at all.
+    if (name.empty()) return std::string(line);
     return conditional_line(name, conditional_operation_in(line, conditional_operations()),
                             conditional_comparison_as_written(line));
 }

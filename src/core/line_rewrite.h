@@ -99,7 +99,7 @@ std::string assign_name_typed(std::string_view line, std::string_view name);
 std::string assign_value_typed(std::string_view line, std::string_view value);
 
 // The parts not being changed are read back from the line (the comparison as written, the
-// operation in its listed form).
+// operation in its listed form). An empty name changes nothing.
 std::string conditional_name_typed(std::string_view line, std::string_view name);
 std::string conditional_operation_picked(std::string_view line, std::string_view operation);
 std::string conditional_comparison_typed(std::string_view line, std::string_view comparison);

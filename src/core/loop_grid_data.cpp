@@ -14,6 +14,14 @@ bool all_empty(const std::vector<std::string>& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
+std::vector<std::string> each_cell(const std::vector<std::string>& cells,
+                                   std::string (*convert)(std::string_view)) {
+    std::vector<std::string> converted;
+    converted.reserve(cells.size());
+    for (const auto& cell : cells) converted.push_back(convert(cell));
+    return converted;
+}
+
 }  // namespace
 
 GridSize list_grid_size(size_t element_count) {
@@ -40,11 +48,25 @@ CellRows table_from_grid(const CellRows& cells) {
 }
 
 std::string list_loop_line(const std::vector<std::string>& elements) {
-    return std::string(kListLoopPrefix) + encode_loop_list(elements) + std::string(kLoopLineEnd);
+    return std::string(kListLoopPrefix) + encode_loop_list(each_cell(elements, with_line_break_marks)) +
+           std::string(kLoopLineEnd);
 }
 
 std::string table_loop_line(const CellRows& rows) {
-    return std::string(kTableLoopPrefix) + encode_loop_table(rows) + std::string(kLoopLineEnd);
+    CellRows marked;
+    marked.reserve(rows.size());
+    for (const auto& row : rows) marked.push_back(each_cell(row, with_line_break_marks));
+    return std::string(kTableLoopPrefix) + encode_loop_table(marked) + std::string(kLoopLineEnd);
+}
+
+std::vector<std::string> list_grid_cells(std::string_view line) {
+    return each_cell(loop_list_from(line), with_line_breaks);
+}
+
+CellRows table_grid_cells(std::string_view line) {
+    CellRows rows = decode_loop_table(line);
+    for (auto& row : rows) row = each_cell(row, with_line_breaks);
+    return rows;
 }
 
 size_t list_iteration_count(std::string_view line) { return loop_list_from(line).size(); }

@@ -33,8 +33,12 @@ std::vector<std::string> list_from_grid(const std::vector<std::string>& column);
 // Rows whose cells are all empty dropped from the end; every remaining row keeps all its cells.
 CellRows table_from_grid(const CellRows& cells);
 
+// A loop line is one line of the workflow file: line breaks inside cells are written as line-break
+// marks, and the cells read back for the grids show them as line breaks again.
 std::string list_loop_line(const std::vector<std::string>& elements);
 std::string table_loop_line(const CellRows& rows);
+std::vector<std::string> list_grid_cells(std::string_view line);
+CellRows table_grid_cells(std::string_view line);
 
 // The pieces between the first "[" and the last "]" split at "`'`" (so "[]" counts 1), 0 for a line
 // without brackets.

@@ -367,7 +367,8 @@ Settings import_settings(const SettingsStore& store) {
         readable = false;  // present but unreadable: rebuilt like a corrupt file
     }
     if (readable && bytes) {
-        Json parsed = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+        Json parsed =
+            Json::parse(with_overflowing_numbers_quoted(*bytes), nullptr, /*allow_exceptions=*/false);
         if (!parsed.is_discarded()) return validate_settings(parsed, store);
     }
     if (readable && !bytes) {

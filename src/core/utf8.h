@@ -20,6 +20,11 @@ void append_utf8(std::string& out, char32_t cp);
 // Every character of `utf8`; a byte that starts no sequence becomes U+FFFD.
 std::vector<char32_t> code_points(std::string_view utf8);
 
+// Whether every byte belongs to a well-formed sequence.
+bool is_valid_utf8(std::string_view text);
+// The text with each byte that starts no sequence replaced by U+FFFD, so it can be shown.
+std::string valid_utf8(std::string_view text);
+
 // UTF-16 with surrogate pairs above U+FFFF; invalid UTF-8 bytes become U+FFFD.
 std::u16string utf16_from_utf8(std::string_view utf8);
 // A lone surrogate becomes U+FFFD.

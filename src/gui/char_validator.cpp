@@ -10,6 +10,7 @@
 #include "core/text_util.h"
 #include "core/utf8_path.h"
 #include "core/workflow_file.h"
+#include "gui/menu_shortcuts.h"
 #include "gui/selection_frame.h"
 
 namespace pemiko {
@@ -51,7 +52,11 @@ void CharValidator::on_char(wxKeyEvent& event) {
     // Characters beyond Latin-1 arrive with their Unicode value and are judged by it.
     int code = event.GetKeyCode();
     if (code == WXK_NONE) code = int(event.GetUnicodeKey());
-    if (char_passes(flag, code)) event.Skip();
+    if (char_passes(flag, code)) {
+        event.Skip();
+    } else if (event.ControlDown()) {
+        run_menu_shortcut(GetWindow(), event);
+    }
 }
 
 bool CharValidator::Validate(wxWindow*) {

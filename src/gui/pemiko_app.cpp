@@ -26,8 +26,8 @@ bool PemikoApp::OnInit() {
         auto system = make_system_info();
         return get_system_parameters(*system);
     };
-    if (!system_supported()) {
-        wxMessageDialog dialog(nullptr, kIncompatibleSystemText, kIncompatibleSystemTitle,
+    if (const std::string problem = system_support_problem(); !problem.empty()) {
+        wxMessageDialog dialog(nullptr, wxString::FromUTF8(problem), kIncompatibleSystemTitle,
                                wxOK | wxICON_WARNING);
         dialog.ShowModal();
         return false;

@@ -21,9 +21,7 @@ private:
     ShellServices services_;
 };
 
-// The text of the start-up refusal on systems without the input facilities we drive.
-inline constexpr const char* kIncompatibleSystemText =
-    "Unfortunately at this time, Pemiko has only\nbeen tested and released for use on Windows.";
+// The title of the start-up refusal on systems without the input facilities we drive.
 inline constexpr const char* kIncompatibleSystemTitle = "Incompatible Operating System";
 
 }  // namespace pemiko

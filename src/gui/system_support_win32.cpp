@@ -3,7 +3,7 @@
 
 namespace pemiko {
 
-bool system_supported() { return true; }
+std::string system_support_problem() { return {}; }
 
 void prepare_toolkit_environment() {}
 

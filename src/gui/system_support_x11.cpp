@@ -5,19 +5,27 @@
 // After wx: Xlib defines macros (Bool, Status, None) that clash with wx names.
 #include <X11/Xlib.h>
 
+#include "core/display_support_text.h"
 #include "gui/system_support.h"
 
 namespace pemiko {
 
-bool system_supported() {
+std::string system_support_problem() {
     // Asked on the toolkit's own connection: a second one opened and closed before the toolkit
     // connects could be the display's last client and make the server reset under us.
     const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11 || !info.dpy) return false;
-    auto* display = static_cast<Display*>(info.dpy);
-    int opcode = 0, event = 0, error = 0;
-    return XQueryExtension(display, "XTEST", &opcode, &event, &error) &&
-           XQueryExtension(display, "RECORD", &opcode, &event, &error);
+    DisplayFacilities facilities;
+    std::string name;
+    if (info.type != wxDisplayX11 || !info.dpy) {
+        facilities.x11 = false;
+    } else {
+        auto* display = static_cast<Display*>(info.dpy);
+        int opcode = 0, event = 0, error = 0;
+        facilities.xtest = XQueryExtension(display, "XTEST", &opcode, &event, &error);
+        facilities.record = XQueryExtension(display, "RECORD", &opcode, &event, &error);
+        name = DisplayString(display);
+    }
+    return missing_display_facilities_text(name, facilities);
 }
 
 void prepare_toolkit_environment() {

@@ -36,6 +36,18 @@ TEST(JsonText, RealsAlwaysCarryAPointAndReadBackExactly) {
     EXPECT_THROW(json_real_literal(std::nan("")), std::invalid_argument);
 }
 
+TEST(JsonText, OnlyNumbersTooLargeForADoubleAreQuoted) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a": 1e400})", R"({"a": "1e400"})"},
+        {R"([-1.5E+999, 2])", R"(["-1.5E+999", 2])"},
+        {R"({"a": 1e300, "b": 1e-400, "c": -0.0})", R"({"a": 1e300, "b": 1e-400, "c": -0.0})"},
+        {R"({"1e400": "x 1e400 \" 1e400"})", R"({"1e400": "x 1e400 \" 1e400"})"},
+        {R"({"a": 1.2.3e999, "b": 01e999})", R"({"a": 1.2.3e999, "b": 01e999})"},  // no numbers at all
+        {R"({"a": "unclosed 1e400)", R"({"a": "unclosed 1e400)"},
+    };
+    for (const auto& [json, quoted] : cases) EXPECT_EQ(with_overflowing_numbers_quoted(json), quoted) << json;
+}
+
 TEST(JsonText, StringsArePureAscii) {
     const std::pair<std::string, std::string> cases[] = {
         {"C:\\Users\\Tomas\\Flows", R"("C:\\Users\\Tomas\\Flows")"},

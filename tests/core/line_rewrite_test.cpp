@@ -245,6 +245,7 @@ TEST(ConditionalEdits, ReadTheOtherPartsBack) {
     EXPECT_EQ(conditional_operation_picked("If {{~x~}} equals ~{{~y~}}~ {", "Contains"),
               "If {{~x~}} Contains ~{{~y~}}~ {");
     EXPECT_EQ(conditional_name_typed("If {{~x~}} < ~a~b~ {", "z"), "If {{~z~}} < ~a~b~ {");
+    EXPECT_EQ(conditional_name_typed(line, ""), line);
 }
 
 TEST(LoopCountTyped, WritesTheDigits) {

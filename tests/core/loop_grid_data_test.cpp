@@ -64,6 +64,17 @@ TEST(LoopGridData, EmptyRowsBetweenOthersStayAndTrailingOnesGo) {
     EXPECT_EQ(table_iteration_count(table_loop_line(table_from_grid(cells))), 3u);
 }
 
+TEST(LoopGridData, LineBreaksInCellsKeepTheLoopOnOneLine) {
+    const CellRows cells = {{"Name", "Note"}, {"Lena", "line1\r\nline2\nline3"}};
+    const std::string table = table_loop_line(cells);
+    EXPECT_EQ(table.find_first_of("\r\n"), std::string::npos) << table;
+    EXPECT_EQ(table_grid_cells(table), (CellRows{{"Name", "Note"}, {"Lena", "line1\nline2\nline3"}}));
+
+    const std::string list = list_loop_line({"a\rb", "c"});
+    EXPECT_EQ(list, "Loop for each element in list [a``nl``b`'`c] {");
+    EXPECT_EQ(list_grid_cells(list), (std::vector<std::string>{"a\nb", "c"}));
+}
+
 TEST(LoopGridData, IterationCounts) {
     // Each counter reads its own encoding; a table line read as a list splits at "`'`" only.
     struct Case {

@@ -122,6 +122,25 @@ TEST_F(SettingsStoreTest, UnparseableFilesAreReportedAsCorruptAndRebuilt) {
     }
 }
 
+TEST_F(SettingsStoreTest, ANumberTooLargeForADoubleFallsBackForItsOwnKeyOnly) {
+    for (const std::string number : {"1e400", "-1e400", "123456789e999"}) {
+        SCOPED_TRACE(number);
+        const std::string bytes = "{\"Workflow folder\": " + flows_literal() +
+                                  ", \"Freeze method\": \"Click\", \"Record pause over duration\": 1e300"
+                                  ", \"Execute pause between commands\": " +
+                                  number + "}";
+        write_bytes(file(), bytes);
+        ScriptedPrompts prompts;
+        const Settings result = import_settings({data.path(), prompts});
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(result.text(keys::kFreezeMethod), "Click");
+        EXPECT_EQ(result.text(keys::kWorkflowFolder), flows.path().string());
+        EXPECT_EQ(result.real(keys::kExecutePauseBetweenCommands),
+                  factory_settings().real(keys::kExecutePauseBetweenCommands));
+        EXPECT_EQ(read_bytes(file()), bytes) << "a readable file is not rewritten";
+    }
+}
+
 TEST_F(SettingsStoreTest, ATopLevelThatIsNoObjectGivesDefaultsAndThePrompt) {
     for (const std::string bytes : {"[1, 2, 3]", "42", "\"text\"", "null"}) {
         SCOPED_TRACE(bytes);

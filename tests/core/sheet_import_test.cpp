@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "core/csv_rows.h"
 #include "core/utf8_path.h"
 #include "temp_folder.h"
 
@@ -116,6 +121,24 @@ TEST(SheetImport, CsvQuotingByteOrderMarkAndLineEnds) {
         EXPECT_EQ(imported.rows, (Rows{{"H", "a \"quoted\" word"}, {"1", "two\nlines"}, {"", "", "3"}}))
             << testing::PrintToString(end);
     }
+}
+
+TEST(SheetImport, AQuoteNeverClosedIsRefusedWithoutReadingPastTheText) {
+    // The reader gets exactly the file's bytes, no terminator behind them: a read past the end is
+    // caught by the address sanitizer.
+    std::ifstream in(fixture("unclosed_quote.csv"), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty());
+    const auto exact = std::make_unique<char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), exact.get());
+    EXPECT_THROW(csv_rows(std::string_view(exact.get(), bytes.size())), std::runtime_error);
+    for (const char* text : {"\"", "a,\"b", "\"a\"\"", "x\n\"y\"\"\"z"})
+        EXPECT_THROW(csv_rows(text), std::runtime_error) << text;
+    EXPECT_EQ(csv_rows("a\"b,\"c\"\"\"\n"), (std::vector<CsvRow>{{"a\"b", "c\""}}));
+
+    const SheetImport imported = import_sheet(fixture("unclosed_quote.csv"));
+    EXPECT_TRUE(imported.rows.empty());
+    EXPECT_NE(imported.error.find("could not be read"), std::string::npos);
 }
 
 TEST(SheetImport, CsvWithAUnicodeFileName) {

@@ -48,6 +48,14 @@ TEST(Utf8, BrokenInputBecomesReplacementCharacters) {
               (std::vector<char32_t>{U'a', kReplacementCharacter, U'b'}));
     EXPECT_EQ(utf8_from_utf16(std::u16string{u'x', 0xD83D}), "x\xEF\xBF\xBD");  // lone high surrogate
     EXPECT_EQ(utf8_from_utf16(std::u16string{0xDE00, u'y'}), "\xEF\xBF\xBDy");  // lone low surrogate
+
+    for (const std::string good : {"", "plain", "Zo\xC3\xAB \xF0\x9F\x99\x82"}) {
+        EXPECT_TRUE(is_valid_utf8(good)) << good;
+        EXPECT_EQ(valid_utf8(good), good);
+    }
+    EXPECT_FALSE(is_valid_utf8("Type:caf\xE9"));
+    EXPECT_EQ(valid_utf8("Type:caf\xE9 \xC3"), "Type:caf\xEF\xBF\xBD \xEF\xBF\xBD");
+    EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));  // an encoded surrogate
 }
 
 }  // namespace pemiko

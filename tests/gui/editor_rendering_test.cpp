@@ -2,8 +2,11 @@
 #include <wx/bmpbuttn.h>
 #include <wx/eventfilter.h>
 #include <wx/progdlg.h>
+#include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/tooltip.h>
 
+#include "core/text_util.h"
 #include "editor_fixture.h"
 #include "gui/save_changes_dialog.h"
 
@@ -56,6 +59,31 @@ TEST_F(EditorRendering, RowsShowTheirKindOrWhyTheyAreUnknown) {
     EXPECT_EQ(command_box(3)->GetValue(), "Comment");
     EXPECT_EQ(command_box(4)->GetValue(), "Special key");
     EXPECT_EQ(command_box(5)->GetValue(), "Hotkey");
+}
+
+TEST_F(EditorRendering, UnrecognisedRowsNameNoCommand) {
+    open({"Assign {{~~}}=2", "If {{~~}} equals ~a~ {", "}"});
+    for (size_t position : {0u, 1u}) {
+        EXPECT_EQ(command_box(position)->GetValue(), "") << editor->lines[position];
+        EXPECT_EQ(widgets_of_type<wxStaticText>(position).back()->GetLabel(),
+                  "**Unknown command from line: \"" + to_lower(editor->lines[position]) + "\"");
+    }
+}
+
+TEST_F(EditorRendering, BytesThatAreNotUtf8AreShownReplacedAndTheRowSaysSo) {
+    open({"Type:caf\xE9 au lait", "Wait 1"});
+    auto* box = widgets_of_type<wxTextCtrl>(0).at(0);
+    EXPECT_EQ(box->GetValue().utf8_string(), "caf\uFFFD au lait");
+    EXPECT_EQ(editor->lines[0], "Type:caf\xE9 au lait") << "nothing changes until the user types";
+    ASSERT_NE(box->GetToolTip(), nullptr);
+    EXPECT_TRUE(box->GetToolTip()->GetTip().Contains("not UTF-8"));
+    EXPECT_EQ(widgets_of_type<wxTextCtrl>(1).at(0)->GetToolTip(), nullptr) << "only that row is marked";
+
+    wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+    enter.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(enter);
+    flush_events();
+    EXPECT_TRUE(editor->GetStatusBar()->GetStatusText().Contains("not UTF-8"));
 }
 
 TEST_F(EditorRendering, MoveButtonsHideAtTheEndsAndOnAFinalBlock) {

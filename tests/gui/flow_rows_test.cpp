@@ -80,6 +80,27 @@ TEST_F(FlowRowsTest, ConditionalRowReadsAndRewritesItsParts) {
               (Labels{"internet.conn", "clipboard.value"}));  // conditionals register nothing
 }
 
+TEST_F(FlowRowsTest, AChosenVariableFillsTheConditionalNameBoxWhateverItsLength) {
+    open(
+        {"Loop for each row in table [Name`'`Country`'''`Lena`'`UK] {", "If {{~A~}} Equals ~A~ {", "}", "}"});
+    auto* name_box = widgets_of<wxTextCtrl>(1)[0];
+    wxFocusEvent focus(wxEVT_SET_FOCUS, name_box->GetId());
+    focus.SetEventObject(name_box);
+    name_box->GetEventHandler()->ProcessEvent(focus);
+    wxMenuItem* country = editor->variables_menu_items.at("loop.table.Country");
+    ASSERT_TRUE(country->IsEnabled());
+    wxCommandEvent chosen(wxEVT_MENU, country->GetId());
+    editor->GetEventHandler()->ProcessEvent(chosen);
+    run_pending_events();
+    EXPECT_EQ(name_box->GetValue(), "loop.table.Country");
+    EXPECT_EQ(editor->lines[1], "If {{~loop.table.Country~}} Equals ~A~ {");
+
+    // Emptying the box to type another name leaves the line as it was.
+    name_box->Clear();
+    run_pending_events();
+    EXPECT_EQ(editor->lines[1], "If {{~loop.table.Country~}} Equals ~A~ {");
+}
+
 TEST_F(FlowRowsTest, LoopBehavioursShowTheirDetails) {
     open({"Loop multiple times 5 {", "}", "Loop for each element in list [1`'`2`'`3`'`4`'`5] {", "}",
           "Loop for each element in list [] {", "}",

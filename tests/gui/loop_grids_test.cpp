@@ -162,6 +162,25 @@ TEST_F(LoopGridsTest, ImportFillsTheGridFromEachFormat) {
     }
 }
 
+TEST_F(LoopGridsTest, ImportedLineBreaksKeepTheLoopLineWholeAndShowAgainInTheGrid) {
+    open({"Loop for each row in table [A`'`B] {", "}"});
+    when_dialog_shows("Loop Table: - Flows", [](wxDialog* dialog) {
+        static_cast<LoopTableGrid*>(dialog)->import_file(fixture("line_break_cell.csv"));
+        click(button_labelled(dialog, "OK"));
+    });
+    open_loop_table_grid(*editor, row(0));
+    EXPECT_EQ(editor->lines[0], "Loop for each row in table [Name`'`Note`'''`Lena`'`line1``nl``line2] {");
+
+    std::string shown;
+    when_dialog_shows("Loop Table: - Flows", [&shown](wxDialog* dialog) {
+        shown = static_cast<LoopTableGrid*>(dialog)->grid->text(1, 1);
+        click(button_labelled(dialog, "OK"));
+    });
+    open_loop_table_grid(*editor, row(0));
+    EXPECT_EQ(shown, "line1\nline2");
+    EXPECT_EQ(editor->lines[0], "Loop for each row in table [Name`'`Note`'''`Lena`'`line1``nl``line2] {");
+}
+
 TEST_F(LoopGridsTest, ImportIgnoresOtherExtensionsAndReportsDamage) {
     LoopTableGrid dialog(nullptr, "Flows", "", decode_loop_table(kDefaultTable));
     const CellRows before = dialog.table();

@@ -24,9 +24,35 @@ private:
     std::vector<CsvRow> rows_;
 };
 
+// liborcus takes the rest of the text as the cell of a quote that is never closed, and reads one
+// byte past the end doing so. Its quoting rules: a quote opens a cell only as the cell's first
+// character, and two quotes inside stand for one.
+bool has_unclosed_quote(std::string_view csv) {
+    bool cell_start = true;
+    for (std::size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        if (cell_start && c == '"') {
+            for (++i;; ++i) {
+                if (i >= csv.size()) return true;
+                if (csv[i] != '"') continue;
+                if (i + 1 < csv.size() && csv[i + 1] == '"') {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            cell_start = false;
+            continue;
+        }
+        cell_start = c == ',' || c == '\n';
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<CsvRow> csv_rows(std::string_view csv) {
+    if (has_unclosed_quote(csv)) throw std::runtime_error("not valid CSV: a quoted cell is not closed");
     orcus::csv::parser_config config;
     config.delimiters = ",";
     config.text_qualifier = '"';

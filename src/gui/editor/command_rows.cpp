@@ -13,6 +13,7 @@
 #include "core/editor_blocks.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
+#include "core/utf8.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_builders.h"
@@ -79,7 +80,7 @@ namespace {
 void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& line) {
     remove_widgets_after_combobox(row);
     if (auto command = matching_widget_in_edit_row(row, "command"))
-        static_cast<wxComboBox*>(command.widget)->SetValue("");
+        static_cast<LazyComboBox*>(command.widget)->show_no_entry();
     auto* text = non_flickering_static_text(
         editor.edit, wxString::FromUTF8("**Unknown command from line: \"" + to_lower(line) + "\""));
     change_font(text, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(70, 70, 70));
@@ -161,7 +162,33 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
     edit->GetSizer()->Insert(static_cast<size_t>(position), container, 0, wxEXPAND);
 }
 
-void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& line, int depth) {
+namespace {
+
+// A line with bytes that are not UTF-8 would show as empty boxes: it is shown with U+FFFD in their
+// place, and every widget of its row says so before the user types over them.
+void mark_invalid_bytes(EditFrame& editor, wxBoxSizer* row) {
+    const wxString warning = wxString::FromUTF8(
+        "This line holds bytes that are not UTF-8 text; they are shown as \"\uFFFD\". "
+        "Changing the line writes \uFFFD in their place.");
+    for (wxSizerItem* item : row->GetChildren()) {
+        wxWindow* window = item->GetWindow();
+        if (!window || window->GetName() == "indent_text") continue;
+        window->SetToolTip(warning);
+        // After the widget's own status text, which the same pointer move sets.
+        window->Bind(wxEVT_ENTER_WINDOW, [&editor, warning](wxMouseEvent& event) {
+            event.Skip();
+            editor.CallAfter([&editor, warning] {
+                if (editor.GetStatusBar()) editor.SetStatusText("   " + warning);
+            });
+        });
+    }
+}
+
+}  // namespace
+
+void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& stored_line, int depth) {
+    const bool invalid_bytes = !is_valid_utf8(stored_line);
+    const std::string line = invalid_bytes ? valid_utf8(stored_line) : stored_line;
     auto* indent = new wxStaticText(edit, wxID_ANY, indent_label(depth), wxDefaultPosition, wxDefaultSize, 0,
                                     "indent_text");
     change_font(indent, 1);
@@ -178,6 +205,7 @@ void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& line, int 
         fill_row_of_kind(*this, row, kind, line);
     }
     create_delete_x_btn(row);
+    if (invalid_bytes) mark_invalid_bytes(*this, row);
 }
 
 bool EditFrame::realise_row(long position) {

@@ -33,7 +33,7 @@ wxTextCtrl* add_name_box(EditFrame& editor, wxBoxSizer* row, const std::string& 
         new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, wxDefaultSize,
                        wxTE_RICH | wxTE_RIGHT, CharValidator("variable_name", &editor), widget_name);
     change_font(box, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-    box->SetMaxLength(15);
+    box->SetMaxLength(kTypedVariableNameLength);
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
     rewrite_on_text_change(editor, row, box, edit_kind);

@@ -10,6 +10,10 @@ namespace pemiko {
 
 class EditFrame;
 
+// What a user may type into the name box of an assignment or conditional; a variable chosen from
+// the Variables menu goes in whole, however long.
+inline constexpr unsigned long kTypedVariableNameLength = 15;
+
 // Registers the assignment, conditional and loop rows and their edit kinds with the editor.
 void register_flow_rows();
 

@@ -53,4 +53,13 @@ void LazyComboBox::fill_choices() {
     if (!SetStringSelection(shown)) SetSelection(wxNOT_FOUND);
 }
 
+void LazyComboBox::show_no_entry() {
+    if (filled_) {
+        SetSelection(wxNOT_FOUND);
+    } else {
+        Set(only(""));
+    }
+    SetStringSelection(wxEmptyString);
+}
+
 }  // namespace pemiko

@@ -18,6 +18,9 @@ public:
 
     // Puts every choice into the list, keeping the shown entry. Does nothing the second time.
     void fill_choices();
+    // Shows an empty entry. A read-only box takes only texts from its list, so setting the empty
+    // text does nothing on some toolkits.
+    void show_no_entry();
 
 private:
     const std::vector<std::string>& choices_;

@@ -30,7 +30,7 @@ void open_loop_list_grid(EditFrame& editor, wxBoxSizer* row) {
     const long position = editor.position_of(row);
     if (position < 0) return;
     std::string& line = editor.lines[static_cast<size_t>(position)];
-    LoopListGrid dialog(&editor, editor.workflow_name, editor.software_info.icon, loop_list_from(line));
+    LoopListGrid dialog(&editor, editor.workflow_name, editor.software_info.icon, list_grid_cells(line));
     if (dialog.ShowModal() != wxID_OK) return;
     const std::vector<std::string> elements = dialog.elements();
     line = list_loop_line(elements);
@@ -41,7 +41,7 @@ void open_loop_table_grid(EditFrame& editor, wxBoxSizer* row) {
     const long position = editor.position_of(row);
     if (position < 0) return;
     const size_t at = static_cast<size_t>(position);
-    const CellRows old_rows = decode_loop_table(editor.lines[at]);
+    const CellRows old_rows = table_grid_cells(editor.lines[at]);
     release_loop_row_variables(editor, editor.lines[at]);
     LoopTableGrid dialog(&editor, editor.workflow_name, editor.software_info.icon, old_rows);
     dialog.ShowModal();

@@ -10,6 +10,9 @@
 #include <wx/textctrl.h>
 #include <wx/wupdlock.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/line_language.h"
 #include "core/line_rewrite.h"
 #include "core/loop_grid_data.h"
@@ -90,6 +93,29 @@ void add_count_box(EditFrame& editor, wxBoxSizer* row, long long count) {
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
 }
 
+// GTK reports no selection when the present entry is chosen again, and choosing it must still reset
+// the loop. While its list is open the box has no selection, so every choice is a change; closed
+// without a choice, it shows the present entry again.
+void report_every_pick(wxComboBox* box, std::function<void(const std::string&)> on_pick) {
+    auto present = std::make_shared<int>(wxNOT_FOUND);
+    box->Bind(wxEVT_COMBOBOX_DROPDOWN, [box, present](wxCommandEvent& event) {
+        event.Skip();
+        *present = box->GetSelection();
+        box->SetSelection(wxNOT_FOUND);
+    });
+    // The choice, if any, is reported after the list closes: look once it has been.
+    box->Bind(wxEVT_COMBOBOX_CLOSEUP, [box, present](wxCommandEvent& event) {
+        event.Skip();
+        box->CallAfter([box, present] {
+            if (box->GetSelection() == wxNOT_FOUND) box->SetSelection(*present);
+        });
+    });
+    box->Bind(wxEVT_COMBOBOX, [box, present, on_pick = std::move(on_pick)](wxCommandEvent&) {
+        *present = box->GetSelection();
+        on_pick(box->GetValue().utf8_string());
+    });
+}
+
 }  // namespace
 
 bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
@@ -101,9 +127,8 @@ bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* r
                                wxDefaultSize, choices, wxCB_READONLY, wxDefaultValidator, "loop_behavior");
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     config_status_and_tooltip(&editor, box, "Loop behavior", wxEmptyString);
-    box->Bind(wxEVT_COMBOBOX, [&editor, row, box](wxCommandEvent&) {
+    report_every_pick(box, [&editor, row](const std::string& picked) {
         // The widgets after the box, this handler's caller included, are rebuilt: after the event.
-        const std::string picked = box->GetValue().utf8_string();
         editor.CallAfter([&editor, row, picked] { loop_details(editor, row, picked, true, {}); });
     });
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);

@@ -8,6 +8,7 @@
 
 #include "core/line_language.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/flow_rows.h"
 
 namespace pemiko {
 
@@ -128,8 +129,9 @@ void EditFrame::insert_variable(wxMenuItem* item) {
     if (!variable_insertion_window || !item) return;
     const wxString label = item->GetItemLabelText();
     if (variable_insertion_window->GetName() == "variable_name_entry") {
-        variable_insertion_window->Clear();
-        variable_insertion_window->WriteText(label);
+        // The typing limit would refuse a longer name whole and leave the box empty.
+        variable_insertion_window->SetMaxLength(std::max(kTypedVariableNameLength, label.length()));
+        variable_insertion_window->SetValue(label);
     } else {
         variable_insertion_window->WriteText("{{~" + label + "~}}");
     }
