@@ -1,5 +1,6 @@
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -178,14 +179,20 @@ TEST_F(WidgetsTest, ChangeFontKeepsTheColourUnlessOneIsGiven) {
 }
 
 TEST_F(WidgetsTest, TabAndShiftTabBothMoveTheFocusForward) {
+    // In a panel, as the program's boxes are: it moves the focus between its children. A third box
+    // shows a focus that moved twice.
+    auto* panel = new wxPanel(frame);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* first = new PlaceholderTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+    auto* first = new PlaceholderTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                                           wxDefaultValidator, "first");
-    auto* second = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+    auto* second = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                                   wxDefaultValidator, "second");
+    auto* third = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "third");
     sizer->Add(first);
     sizer->Add(second);
-    frame->SetSizer(sizer);
+    sizer->Add(third);
+    panel->SetSizer(sizer);
     frame->Layout();
     frame->Raise();
     auto focused_name = [] {

@@ -6,6 +6,7 @@
 //   window_driver window TITLE                     the screen rectangle of the window titled TITLE*
 //   window_driver control TITLE TEXT               the centre of its visible control labelled TEXT
 //   window_driver text TITLE                       what the first edit control of the window holds
+//   window_driver field TITLE                      the centre of that edit control
 //   window_driver focus TITLE                      brings the window to the front
 //
 // TITLE matches the start of a window title. Exit status 1 when nothing matches.
@@ -92,7 +93,7 @@ int main() {
         return 0;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: window_driver windows | window|text|focus TITLE | control TITLE TEXT\n");
+        std::fprintf(stderr, "usage: window_driver windows | window|text|field|focus TITLE | control TITLE TEXT\n");
         return 2;
     }
     const HWND window = window_titled(argv[2]);
@@ -107,13 +108,17 @@ int main() {
         SetForegroundWindow(window);
         return 0;
     }
-    if (command == L"text") {
+    if (command == L"text" || command == L"field") {
         for (HWND child : visible_children(window)) {
             const std::wstring kind = class_of(child);
-            if (kind == L"Edit" || kind == L"EDIT" || kind.rfind(L"RichEdit", 0) == 0) {
+            if (kind != L"Edit" && kind != L"EDIT" && kind.rfind(L"RichEdit", 0) != 0) continue;
+            if (command == L"text") {
                 std::printf("%s", utf8(window_text(child)).c_str());
-                return 0;
+            } else {
+                GetWindowRect(child, &rect);
+                std::printf("%ld %ld\n", (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
             }
+            return 0;
         }
         return 1;
     }
