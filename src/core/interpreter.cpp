@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 
+#include "core/block_structure.h"
 #include "core/text_util.h"
 #include "platform/api/clock.h"
 
@@ -100,11 +102,16 @@ Interpreter::Interpreter(InputSynth& synth, Clock& clock, ExecutionOptions optio
 std::optional<std::string> Interpreter::run(std::vector<std::string> lines) {
     const Size screen = synth_.screen_size();
     drag_duration_scale_ = std::hypot(static_cast<double>(screen.width), static_cast<double>(screen.height));
+    BlockStructure blocks = block_structure_of(lines);
+    if (blocks.too_deep) throw std::runtime_error(too_deep_message(*blocks.too_deep + 1));
     lines_to_execute_ = std::move(lines);
     read_lines_.clear();
     read_lines_.reserve(lines_to_execute_.size());
     for (const auto& line : lines_to_execute_) read_lines_.push_back(engine_read(line));
-    block_ends_.assign(lines_to_execute_.size(), kUnknownEnd);
+    // A block without a closing line ends after the last line.
+    for (auto& end : blocks.ends)
+        if (end < 0) end = static_cast<long>(lines_to_execute_.size());
+    block_ends_ = std::move(blocks.ends);
     synth_.set_pause(options_.pause);
     mouse_down_coords_ = {0, 0};
     variables_.clear();
@@ -164,7 +171,9 @@ Interpreter::Range Interpreter::execute_read_line(const EngineLine& read, const 
             if (read.action == "tap") {
                 synth_.key_tap(read.key_name);
             } else if (read.action == "press") {
-                if (synth_.key_down(read.key_name)) note_held(read.key_name, true);
+                // Counted before the press: a stop during its pause must release it.
+                note_held(read.key_name, true);
+                if (!synth_.key_down(read.key_name)) note_held(read.key_name, false);
             } else if (read.action == "release") {
                 synth_.key_up(read.key_name);
                 note_held(read.key_name, false);
@@ -219,10 +228,17 @@ void Interpreter::wait_line(double seconds) {
     // Negative times wait nothing (rounding them down would make a negative wait sleep).
     if (!(seconds > 0)) return;
     const double whole = std::floor(seconds);
-    const double slices = 20 * whole;
-    for (double k = 0; k < slices; ++k) {
-        if (!keep_running_) break;
-        clock_.sleep(kWaitSlice);
+    if (clock_.is_virtual()) {
+        // Summing billions of slices would take minutes and drift by seconds.
+        if (keep_running_) clock_.sleep(whole);
+    } else {
+        const double slices = 20 * whole;
+        for (double k = 0; k < slices; ++k) {
+            if (!keep_running_) break;
+            clock_.sleep(kWaitSlice);
+            // The corner must stop a long wait too, not only the operation after it.
+            if (synth_.fail_safe() && synth_.pointer_position() == Point{0, 0}) throw FailSafe();
+        }
     }
     clock_.sleep(seconds - whole);
 }
@@ -235,8 +251,8 @@ void Interpreter::mouse_button_line(const EngineLine& read) {
         synth_.click(button, 1);
     } else if (read.action == "press") {
         synth_.move_to(to, options_.mouse_duration);
-        synth_.mouse_down(button);
         note_button_held(button, true);
+        synth_.mouse_down(button);
         mouse_down_coords_ = to;
     } else if (read.action == "release") {
         const double distance = std::hypot(static_cast<double>(to.x) - mouse_down_coords_.x,
@@ -265,6 +281,8 @@ Interpreter::Range Interpreter::loop_line(const EngineLine& read, const std::str
             while (keep_running_) execute_loop_block_lines(index, end);
             break;
         case LoopKind::MultipleTimes:
+            // Repeating a block that does nothing changes nothing, however often it is asked for.
+            if (block_does_nothing(index, end)) break;
             for (long long k = 0; k < read.count && keep_running_; ++k) execute_loop_block_lines(index, end);
             break;
         case LoopKind::ForEachElement:
@@ -300,6 +318,14 @@ void Interpreter::execute_loop_block_lines(long header, long end) {
     }
 }
 
+bool Interpreter::block_does_nothing(long header, long end) const {
+    for (long j = header + 1; j < end; ++j) {
+        const EngineKind kind = read_lines_[j].kind;
+        if (kind != EngineKind::Empty && kind != EngineKind::Comment && kind != EngineKind::None) return false;
+    }
+    return true;
+}
+
 void Interpreter::set_flags(long from, long to, bool value) {
     const long n = static_cast<long>(lines_should_be_executed_.size());
     from = std::max(from, 0L);
@@ -309,16 +335,7 @@ void Interpreter::set_flags(long from, long to, bool value) {
 }
 
 long Interpreter::block_end(long index) {
-    // A block without a closing line ends after the last line. Lines do not change during a run,
-    // so each block's end is searched once.
-    if (index >= 0 && index < static_cast<long>(block_ends_.size())) {
-        long& cached = block_ends_[index];
-        if (cached == kUnknownEnd) {
-            const long end = block_end_index(lines_to_execute_, index);
-            cached = end < 0 ? static_cast<long>(lines_to_execute_.size()) : end;
-        }
-        return cached;
-    }
+    if (index >= 0 && index < static_cast<long>(block_ends_.size())) return block_ends_[index];
     const long end = block_end_index(lines_to_execute_, index);
     return end < 0 ? static_cast<long>(lines_to_execute_.size()) : end;
 }
@@ -333,7 +350,15 @@ std::string Interpreter::line_with_vars_replaced(std::string_view line) {
         const std::string value = std::holds_alternative<std::string>(it->second)
                                       ? std::get<std::string>(it->second)
                                       : std::get<Producer>(it->second)();
-        out = replace_all(out, variable_reference(name), value);
+        const std::string reference = variable_reference(name);
+        if (value.size() > reference.size()) {
+            // Values that feed on themselves double with each line; stop before memory runs out.
+            const double grown = static_cast<double>(out.size()) +
+                                 static_cast<double>(occurrences(out, reference)) *
+                                     static_cast<double>(value.size() - reference.size());
+            if (grown > static_cast<double>(kMaxValueBytes)) throw ValueTooLarge();
+        }
+        out = replace_all(out, reference, value);
     }
     return out;
 }
@@ -369,6 +394,12 @@ void Interpreter::abort() {
     synth_.mouse_up(MouseButton::Left);
     // Keys and buttons this run pressed and left down would stay stuck on the desktop after the
     // stop; release them too.
+    release_held(true);
+    synth_.set_pause(options_.pause);
+    synth_.set_fail_safe(true);
+}
+
+void Interpreter::release_held(bool after_release_list) {
     std::set<std::string> keys;
     std::set<MouseButton> buttons;
     {
@@ -377,11 +408,15 @@ void Interpreter::abort() {
         buttons = held_buttons_;
     }
     for (const auto& key : keys)
-        if (std::find(release_keys_.begin(), release_keys_.end(), key) == release_keys_.end())
+        if (!after_release_list || std::find(release_keys_.begin(), release_keys_.end(), key) == release_keys_.end())
             synth_.key_up(key);
     for (const auto button : buttons)
-        if (button != MouseButton::Left) synth_.mouse_up(button);
-    synth_.set_pause(options_.pause);
+        if (!after_release_list || button != MouseButton::Left) synth_.mouse_up(button);
+}
+
+void Interpreter::release_what_the_run_holds() {
+    synth_.set_fail_safe(false);
+    release_held(false);
     synth_.set_fail_safe(true);
 }
 

@@ -27,12 +27,16 @@ void DeviceInputSynth::move_to(Point to, double duration) {
     }
     Point last = from;
     if (duration > 0) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(duration / kMoveStep - 1e-9)));
+        // In 64 bits: a point far off the screen or a duration of years must not overflow.
+        const double wanted = std::ceil(duration / kMoveStep - 1e-9);
+        const long long steps = wanted < 1 ? 1 : static_cast<long long>(std::min(wanted, 1e15));
         const double start = clock_.now();
-        for (int i = 1; i <= steps; ++i) {
-            const double f = static_cast<double>(i) / steps;
-            const Point p{from.x + static_cast<int>(std::lround((to.x - from.x) * f)),
-                          from.y + static_cast<int>(std::lround((to.y - from.y) * f))};
+        const auto along = [](int a, int b, double at) {
+            return static_cast<int>(a + std::llround((static_cast<double>(b) - a) * at));
+        };
+        for (long long i = 1; i <= steps; ++i) {
+            const double f = static_cast<double>(i) / static_cast<double>(steps);
+            const Point p{along(from.x, to.x, f), along(from.y, to.y, f)};
             if (p != last) {
                 std::lock_guard lock(mutex_);
                 send_move(p);
