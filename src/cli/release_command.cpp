@@ -34,7 +34,8 @@ int release_command(const std::vector<std::string>& args) {
         if (released == 0)
             std::cout << "Nothing was held down.\n";
         else
-            std::cout << "Released " << released << (released == 1 ? " key or button.\n" : " keys and buttons.\n");
+            std::cout << "Released " << released
+                      << (released == 1 ? " key or button.\n" : " keys and buttons.\n");
         return kExitOk;
     } catch (const std::exception& e) {
         std::cerr << "pemiko-cli release: " << e.what() << " Run it inside the desktop session.\n";

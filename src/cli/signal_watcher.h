@@ -1,8 +1,7 @@
 #pragma once
-// Turns SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGTSTP (on Windows: Ctrl+C, Ctrl+Break and closing the console) into a call
-// on a thread of its own, so that a stop can release held
-// keys (nothing of the kind may run inside a signal handler). A second signal calls again and
-// then ends the process with status 130.
+// Turns SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGTSTP (on Windows: Ctrl+C, Ctrl+Break and closing the console)
+// into a call on a thread of its own, so that a stop can release held keys (nothing of the kind may run
+// inside a signal handler). A second signal calls again and then ends the process with status 130.
 
 #include <atomic>
 #include <functional>

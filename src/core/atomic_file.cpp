@@ -35,14 +35,18 @@ fs::path save_target_of(const fs::path& path) {
 
 void remove_stale_temp_files(const fs::path& folder, const std::function<bool(unsigned long)>& process_runs) {
     // "<name>.tmp-<process>-<count>-<random>", as temp_file_beside() makes them.
-    static const std::regex temp_name(R"(.+\.tmp-(\d{1,10})-\d+-\d+)");
+    static const std::regex temp_name(R"(.+\.tmp-(\d{1,9})-\d+-\d+)");
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::smatch m;
-        if (!std::regex_match(name, m, temp_name) || !it->is_regular_file(ec)) continue;
-        if (!process_runs(std::stoul(m[1].str()))) fs::remove(it->path(), ec);
+        // Tidying up is a courtesy: a name that cannot be read as text never fails the save.
+        try {
+            const std::string name = it->path().filename().string();
+            std::smatch m;
+            if (!std::regex_match(name, m, temp_name) || !it->is_regular_file(ec)) continue;
+            if (!process_runs(std::stoul(m[1].str()))) fs::remove(it->path(), ec);
+        } catch (const std::exception&) {
+        }
     }
 }
 

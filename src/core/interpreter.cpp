@@ -321,7 +321,8 @@ void Interpreter::execute_loop_block_lines(long header, long end) {
 bool Interpreter::block_does_nothing(long header, long end) const {
     for (long j = header + 1; j < end; ++j) {
         const EngineKind kind = read_lines_[j].kind;
-        if (kind != EngineKind::Empty && kind != EngineKind::Comment && kind != EngineKind::None) return false;
+        if (kind != EngineKind::Empty && kind != EngineKind::Comment && kind != EngineKind::None)
+            return false;
     }
     return true;
 }
@@ -353,9 +354,9 @@ std::string Interpreter::line_with_vars_replaced(std::string_view line) {
         const std::string reference = variable_reference(name);
         if (value.size() > reference.size()) {
             // Values that feed on themselves double with each line; stop before memory runs out.
-            const double grown = static_cast<double>(out.size()) +
-                                 static_cast<double>(occurrences(out, reference)) *
-                                     static_cast<double>(value.size() - reference.size());
+            const double grown =
+                static_cast<double>(out.size()) + static_cast<double>(occurrences(out, reference)) *
+                                                      static_cast<double>(value.size() - reference.size());
             if (grown > static_cast<double>(kMaxValueBytes)) throw ValueTooLarge();
         }
         out = replace_all(out, reference, value);
@@ -408,7 +409,8 @@ void Interpreter::release_held(bool after_release_list) {
         buttons = held_buttons_;
     }
     for (const auto& key : keys)
-        if (!after_release_list || std::find(release_keys_.begin(), release_keys_.end(), key) == release_keys_.end())
+        if (!after_release_list ||
+            std::find(release_keys_.begin(), release_keys_.end(), key) == release_keys_.end())
             synth_.key_up(key);
     for (const auto button : buttons)
         if (!after_release_list || button != MouseButton::Left) synth_.mouse_up(button);

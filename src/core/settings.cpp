@@ -387,10 +387,11 @@ Settings import_settings(const SettingsStore& store) {
         // would fail at every start. Say what is there and what to do about it.
         std::error_code ec;
         if (fs::exists(store.file(), ec) && !fs::is_regular_file(store.file(), ec)) {
-            store.prompts.show_message(std::string(kUnusableSettingsTitle),
-                                       "'" + store.file().string() +
-                                           "' is not a file, so Pemiko cannot keep its settings there. Move or "
-                                           "rename it, then start Pemiko again.");
+            store.prompts.show_message(
+                std::string(kUnusableSettingsTitle),
+                "'" + store.file().string() +
+                    "' is not a file, so Pemiko cannot keep its settings there. Move or "
+                    "rename it, then start Pemiko again.");
             throw ProgramExit();
         }
         readable = false;  // present but unreadable: rebuilt like a corrupt file

@@ -75,7 +75,8 @@ std::string capitalise(std::string_view s) {
 size_t occurrences(std::string_view s, std::string_view part) {
     if (part.empty()) return 0;
     size_t count = 0;
-    for (size_t pos = s.find(part); pos != std::string_view::npos; pos = s.find(part, pos + part.size())) ++count;
+    for (size_t pos = s.find(part); pos != std::string_view::npos; pos = s.find(part, pos + part.size()))
+        ++count;
     return count;
 }
 

@@ -116,7 +116,8 @@ bool first_number_has_exponent(const std::string& line) {
     return std::regex_search(line, m, number) && m[2].matched;
 }
 
-void check_large_numbers(const EngineLine& read, const std::string& line, std::vector<std::string>& problems) {
+void check_large_numbers(const EngineLine& read, const std::string& line,
+                         std::vector<std::string>& problems) {
     const bool wait = read.kind == EngineKind::Wait;
     const bool count = read.kind == EngineKind::Loop && read.loop == EngineLoopBehavior::MultipleTimes;
     if (!wait && !count) return;
@@ -147,7 +148,8 @@ void check_value_growth(const EngineLine& read, const std::string& line, std::ma
     }
     sizes[read.variable] = size;
     if (size > static_cast<double>(kMaxValueBytes))
-        problems.push_back("This assignment makes a value of about " + std::to_string(std::llround(size / 1e6)) +
+        problems.push_back("This assignment makes a value of about " +
+                           std::to_string(std::llround(size / 1e6)) +
                            " MB, more than the 16 MB a run allows, so the run stops here. Build the value "
                            "from fewer copies of other variables.");
 }
@@ -183,7 +185,8 @@ std::vector<LineCheck> check_workflow(const std::vector<std::string>& lines, lon
 
         if (is_block_header(line)) {
             open_blocks.push_back(i);
-            if (static_cast<long>(open_blocks.size()) == kMaxBlockDepth + 1) c.problems.push_back(too_deep_message(c.line_number));
+            if (static_cast<long>(open_blocks.size()) == kMaxBlockDepth + 1)
+                c.problems.push_back(too_deep_message(c.line_number));
         } else if (is_closing_line(line)) {
             if (open_blocks.empty())
                 c.problems.push_back(

@@ -24,7 +24,8 @@ TEST(BlockStructure, EndsAgreeWithBlockEndIndexLineByLine) {
     };
     const BlockStructure s = block_structure_of(lines);
     ASSERT_EQ(s.ends.size(), lines.size());
-    for (long i = 0; i < static_cast<long>(lines.size()); ++i) EXPECT_EQ(s.ends[i], block_end_index(lines, i)) << i;
+    for (long i = 0; i < static_cast<long>(lines.size()); ++i)
+        EXPECT_EQ(s.ends[i], block_end_index(lines, i)) << i;
     EXPECT_FALSE(s.too_deep);
 }
 

@@ -58,7 +58,8 @@ struct VirtualRun {
     VirtualClock clock;
     TraceInputSynth synth{clock};
     std::optional<std::string> run(Lines lines) {
-        Interpreter interpreter(synth, clock, ExecutionOptions{0.1, 0, 0}, {}, special_key_names_to_release());
+        Interpreter interpreter(synth, clock, ExecutionOptions{0.1, 0, 0}, {},
+                                special_key_names_to_release());
         return interpreter.run(std::move(lines));
     }
 };

@@ -119,7 +119,8 @@ TEST(InterpreterStop, AStopDuringThePauseOfAPressReleasesTheKeyAndButton) {
         const char* press;
         double stop_at;  // inside the pause that the backend sleeps after pressing
     };
-    for (const auto& [press, stop_at] : {Case{"Key a press", 0.9}, Case{"Right-mouse press at (5, 5)", 1.9}}) {
+    for (const auto& [press, stop_at] :
+         {Case{"Key a press", 0.9}, Case{"Right-mouse press at (5, 5)", 1.9}}) {
         SCOPED_TRACE(press);
         EngineRun r;
         r.options.pause = 1.0;
@@ -134,7 +135,8 @@ TEST(InterpreterStop, AStopDuringThePauseOfAPressReleasesTheKeyAndButton) {
 
 TEST(InterpreterStop, ACompletedRunReleasesWhatItLeftDown) {
     EngineRun r;
-    EXPECT_EQ(r.run({"Key a press", "Right-mouse press at (5, 5)", "Left-mouse press at (6, 6)"}), "Completed!");
+    EXPECT_EQ(r.run({"Key a press", "Right-mouse press at (5, 5)", "Left-mouse press at (6, 6)"}),
+              "Completed!");
     r.interpreter->release_what_the_run_holds();
     EXPECT_TRUE(r.synth.held_keys().empty());
     EXPECT_FALSE(r.synth.button_held(MouseButton::Right));

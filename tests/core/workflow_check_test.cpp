@@ -93,8 +93,8 @@ TEST(WorkflowCheck, WarnsAboutNumbersAndValuesNoRunCanMean) {
     };
     std::vector<std::string> doubling = {"Assign {{~v0~}} = " + std::string(1500, 'x')};
     for (int i = 1; i <= 40; ++i)
-        doubling.push_back("Assign {{~v" + std::to_string(i) + "~}} = {{~v" + std::to_string(i - 1) + "~}}{{~v" +
-                           std::to_string(i - 1) + "~}}");
+        doubling.push_back("Assign {{~v" + std::to_string(i) + "~}} = {{~v" + std::to_string(i - 1) +
+                           "~}}{{~v" + std::to_string(i - 1) + "~}}");
     const Case cases[] = {
         {{"Wait 1e16"}, 0, "exponent"},
         {{"Loop multiple times 2E3 {", "}"}, 0, "exponent"},
@@ -124,7 +124,8 @@ TEST(WorkflowCheck, ReportsBlocksNestedDeeperThanARunAccepts) {
     auto checks = check_workflow(lines, 2, {});
     for (long i = 0; i < kMaxBlockDepth; ++i) EXPECT_TRUE(checks[i].problems.empty()) << i;
     ASSERT_EQ(checks[kMaxBlockDepth].problems.size(), 1u);
-    EXPECT_EQ(checks[kMaxBlockDepth].problems[0].rfind("Line 202 opens a block nested more than 200 deep", 0), 0u);
+    EXPECT_EQ(checks[kMaxBlockDepth].problems[0].rfind("Line 202 opens a block nested more than 200 deep", 0),
+              0u);
 
     lines.erase(lines.begin());
     lines.pop_back();

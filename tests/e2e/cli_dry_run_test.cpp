@@ -105,11 +105,13 @@ TEST(CliRun, UsageAndFileErrorsExitWith2AndOneLineSayingWhatToDo) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const auto huge = write_workflow("huge.txt", "");
     std::filesystem::resize_file(huge, (64u << 20) + 1);
-    const auto deep = write_workflow("deep.txt", "HardwareID: 1\n" + repeated("Loop multiple times 1 {\n", 40'000) +
-                                                     repeated("}\n", 40'000));
+    const auto deep =
+        write_workflow("deep.txt", "HardwareID: 1\n" + repeated("Loop multiple times 1 {\n", 40'000) +
+                                       repeated("}\n", 40'000));
     const auto doubling = write_workflow(
-        "doubling.txt", "Assign {{~v~}} = 0123456789\n" +
-                            repeated("Assign {{~v~}} = {{~v~}}{{~v~}}\nAssign {{~v~}} = {{~v~}}{{~v~}}\n", 20));
+        "doubling.txt",
+        "Assign {{~v~}} = 0123456789\n" +
+            repeated("Assign {{~v~}} = {{~v~}}{{~v~}}\nAssign {{~v~}} = {{~v~}}{{~v~}}\n", 20));
     struct Case {
         std::vector<std::string> args;
         std::string says;

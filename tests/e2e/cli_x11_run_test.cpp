@@ -102,33 +102,33 @@ TEST_F(CliX11Run, TypesIntoATextFieldWithVariablesHotkeyConditionalAndListLoop) 
 }
 
 TEST_F(CliX11Run, EveryStopSignalReleasesEveryHeldKeyAndButton) {
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
-    SCOPED_TRACE(strsignal(sig));
-    testing::X11TextField field(100, 100, 600, 200);
-    const auto path = write_workflow("x11_interrupt.txt",
-                                     "Key shift press\n"
-                                     "Key ctrl_r press\n"
-                                     "Key f5 press\n"
-                                     "Right-mouse press at (400, 200)\n"
-                                     "Left-mouse press at (410, 200)\n"
-                                     "Wait 30\n"
-                                     "Type:never\n");
-    CliProcess run({"run", "--no-pause", "--mouse-duration", "0", path});
-    // Shift, right Control, F5 and both buttons down.
-    ASSERT_TRUE(x_.wait_until(
-        [](const HeldInput& h) {
-            return h.keycodes.size() >= 3 && (h.buttons & Button1Mask) && (h.buttons & Button3Mask);
-        },
-        5s))
-        << "the run did not press its keys";
-    run.signal(sig);
-    EXPECT_EQ(run.wait_at_most(20), 130);
-    EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
-    const auto after = x_.held();
-    EXPECT_TRUE(after.keycodes.empty()) << after.keycodes.size() << " keys still down";
-    EXPECT_EQ(after.buttons, 0u);
-    EXPECT_EQ(field.text().find("never"), std::string::npos);
-  }
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+        SCOPED_TRACE(strsignal(sig));
+        testing::X11TextField field(100, 100, 600, 200);
+        const auto path = write_workflow("x11_interrupt.txt",
+                                         "Key shift press\n"
+                                         "Key ctrl_r press\n"
+                                         "Key f5 press\n"
+                                         "Right-mouse press at (400, 200)\n"
+                                         "Left-mouse press at (410, 200)\n"
+                                         "Wait 30\n"
+                                         "Type:never\n");
+        CliProcess run({"run", "--no-pause", "--mouse-duration", "0", path});
+        // Shift, right Control, F5 and both buttons down.
+        ASSERT_TRUE(x_.wait_until(
+            [](const HeldInput& h) {
+                return h.keycodes.size() >= 3 && (h.buttons & Button1Mask) && (h.buttons & Button3Mask);
+            },
+            5s))
+            << "the run did not press its keys";
+        run.signal(sig);
+        EXPECT_EQ(run.wait_at_most(20), 130);
+        EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
+        const auto after = x_.held();
+        EXPECT_TRUE(after.keycodes.empty()) << after.keycodes.size() << " keys still down";
+        EXPECT_EQ(after.buttons, 0u);
+        EXPECT_EQ(field.text().find("never"), std::string::npos);
+    }
 }
 
 TEST_F(CliX11Run, ReleaseLetsGoOfWhatAKilledRunHeld) {
@@ -137,8 +137,8 @@ TEST_F(CliX11Run, ReleaseLetsGoOfWhatAKilledRunHeld) {
                                      "Right-mouse press at (400, 200)\n"
                                      "Wait 30\n");
     CliProcess run({"run", "--no-pause", "--mouse-duration", "0", path});
-    ASSERT_TRUE(x_.wait_until([](const HeldInput& h) { return !h.keycodes.empty() && (h.buttons & Button3Mask); },
-                              5s));
+    ASSERT_TRUE(x_.wait_until(
+        [](const HeldInput& h) { return !h.keycodes.empty() && (h.buttons & Button3Mask); }, 5s));
     run.signal(SIGKILL);
     run.wait();
     ASSERT_FALSE(x_.held().keycodes.empty()) << "nothing was left held to release";

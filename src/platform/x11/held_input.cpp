@@ -33,7 +33,8 @@ Held held_by(Display* d, XID id) {
             } else if (c->c_class == ButtonClass) {
                 const auto* buttons = reinterpret_cast<XButtonState*>(c);
                 for (int b = 1; b <= buttons->num_buttons && b < 256; ++b)
-                    if (buttons->buttons[b / 8] & (1 << (b % 8))) held.buttons.push_back(static_cast<unsigned>(b));
+                    if (buttons->buttons[b / 8] & (1 << (b % 8)))
+                        held.buttons.push_back(static_cast<unsigned>(b));
             }
             c = reinterpret_cast<XInputClass*>(reinterpret_cast<char*>(c) + c->length);
         }
@@ -58,7 +59,8 @@ int release_synthetic_input() {
         // The server's own devices for XTest: "Virtual core XTEST keyboard" and "... pointer".
         if (!devices[i].name || !std::strstr(devices[i].name, "XTEST")) continue;
         const Held held = held_by(d, devices[i].id);
-        for (const int keycode : held.keycodes) XTestFakeKeyEvent(d, static_cast<unsigned>(keycode), False, 0);
+        for (const int keycode : held.keycodes)
+            XTestFakeKeyEvent(d, static_cast<unsigned>(keycode), False, 0);
         for (const unsigned button : held.buttons) XTestFakeButtonEvent(d, button, False, 0);
         released += static_cast<int>(held.keycodes.size() + held.buttons.size());
     }

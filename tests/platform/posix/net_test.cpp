@@ -57,7 +57,8 @@ TEST(FetchPage, RefusesOversizedAndCompressedAnswers) {
 
     // No encoding is asked for, so none is unpacked: a "compressed" body comes back as it is.
     LocalHttpServer packed(
-        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\nConnection: close\r\n\r\nnot gzip");
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\nConnection: close\r\n\r\nnot "
+        "gzip");
     EXPECT_EQ(fetch_page(packed.url(), 5.0), "not gzip");
 }
 
