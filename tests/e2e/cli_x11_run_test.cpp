@@ -114,13 +114,17 @@ TEST_F(CliX11Run, EveryStopSignalReleasesEveryHeldKeyAndButton) {
                                          "Wait 30\n"
                                          "Type:never\n");
         CliProcess run({"run", "--no-pause", "--mouse-duration", "0", path});
-        // Shift, right Control, F5 and both buttons down.
-        ASSERT_TRUE(x_.wait_until(
-            [](const HeldInput& h) {
-                return h.keycodes.size() >= 3 && (h.buttons & Button1Mask) && (h.buttons & Button3Mask);
-            },
-            5s))
-            << "the run did not press its keys";
+        // Shift, right Control, F5 and both buttons down (slow to start under a sanitizer).
+        if (!x_.wait_until(
+                [](const HeldInput& h) {
+                    return h.keycodes.size() >= 3 && (h.buttons & Button1Mask) && (h.buttons & Button3Mask);
+                },
+                30s)) {
+            run.signal(SIGKILL);
+            run.wait();
+            run_cli({"release"});  // so that the tests after this one start clean
+            FAIL() << "the run did not press its keys";
+        }
         run.signal(sig);
         EXPECT_EQ(run.wait_at_most(20), 130);
         EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
@@ -138,7 +142,7 @@ TEST_F(CliX11Run, ReleaseLetsGoOfWhatAKilledRunHeld) {
                                      "Wait 30\n");
     CliProcess run({"run", "--no-pause", "--mouse-duration", "0", path});
     ASSERT_TRUE(x_.wait_until(
-        [](const HeldInput& h) { return !h.keycodes.empty() && (h.buttons & Button3Mask); }, 5s));
+        [](const HeldInput& h) { return !h.keycodes.empty() && (h.buttons & Button3Mask); }, 30s));
     run.signal(SIGKILL);
     run.wait();
     ASSERT_FALSE(x_.held().keycodes.empty()) << "nothing was left held to release";
@@ -166,7 +170,7 @@ TEST_F(CliX11Run, ACompletedRunLeavesNoButtonOrKeyDown) {
 TEST_F(CliX11Run, TwoQuickInterruptsDuringAKeyPressPauseStillReleaseTheKey) {
     const auto path = write_workflow("x11_double_interrupt.txt", "Key a press\nType:never\n");
     CliProcess run({"run", "--pause", "1", path});
-    ASSERT_TRUE(x_.wait_until([](const HeldInput& h) { return !h.keycodes.empty(); }, 5s));
+    ASSERT_TRUE(x_.wait_until([](const HeldInput& h) { return !h.keycodes.empty(); }, 30s));
     run.signal(SIGINT);
     std::this_thread::sleep_for(50ms);
     run.signal(SIGINT);
