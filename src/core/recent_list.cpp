@@ -16,10 +16,7 @@ fs::path recent_list_path(const std::string& data_directory) {
 }
 
 std::vector<std::string> read_recent_list(const fs::path& file) {
-    // Only what the file keeps is read: a list grown by hand to a million lines would otherwise
-    // hold the start back.
-    if (auto bytes = read_file_bytes(file))
-        return eliminate_duplicates(split_lines(to_utf8_from_system(*bytes)), kRecentListFileLimit);
+    if (auto bytes = read_file_bytes(file)) return eliminate_duplicates(split_lines(to_utf8_from_system(*bytes)));
     write_file_atomically(file, "");
     return {};
 }
