@@ -17,6 +17,7 @@ const std::vector<Subcommand>& subcommands() {
         {"check", "show how each line of a workflow is read and what to fix", check_command},
         {"record", "record keyboard and mouse between two right-Control gestures", record_command},
         {"compile", "compile raw event lines into workflow lines", compile_command},
+        {"release", "release keys and buttons that a killed run left held down", release_command},
     };
     return table;
 }

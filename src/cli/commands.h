@@ -18,5 +18,6 @@ int run_command(const std::vector<std::string>& args);
 int check_command(const std::vector<std::string>& args);
 int record_command(const std::vector<std::string>& args);
 int compile_command(const std::vector<std::string>& args);
+int release_command(const std::vector<std::string>& args);
 
 }  // namespace pemiko::cli

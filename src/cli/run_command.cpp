@@ -8,6 +8,7 @@
 #include "cli/run_arguments.h"
 #include "cli/signal_watcher.h"
 #include "cli/workflow_input.h"
+#include "core/block_structure.h"
 #include "core/key_names.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
@@ -40,10 +41,14 @@ int dry_run(const RunArguments& args, const std::vector<std::string>& lines) {
     Interpreter interpreter(synth, clock, args.options, platform_variable_sources(system_info_if_available()),
                             special_key_names_to_release());
     std::optional<std::string> result;
-    {
+    try {
         // The virtual clock belongs to the run's thread: a signal only stops the walk.
         SignalWatcher watcher([&] { interpreter.stop(); });
         result = interpreter.run(lines);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "pemiko-cli run: the run stopped: " << e.what() << "\n";
+        return kExitUsage;
     }
     if (result) std::cout << dry_run_result_line(clock.now(), *result, run_start) << '\n';
     std::cout.flush();
@@ -83,6 +88,9 @@ int real_run(const RunArguments& args, const std::vector<std::string>& lines) {
         // Release again now that the worker is idle: a chord that was under way during the first
         // release has let go by now, but a key it pressed must not stay down.
         interpreter.abort();
+    } else {
+        // As the window does when a run ends: nothing the workflow pressed stays down.
+        interpreter.release_what_the_run_holds();
     }
     if (!result) {
         std::cerr << "pemiko-cli run: interrupted; held keys and the left button were released.\n";
@@ -95,7 +103,6 @@ int real_run(const RunArguments& args, const std::vector<std::string>& lines) {
 }  // namespace
 
 int run_command(const std::vector<std::string>& raw_args) {
-    block_stop_signals();
     RunArguments args;
     WorkflowInput input;
     try {
@@ -105,10 +112,14 @@ int run_command(const std::vector<std::string>& raw_args) {
             return kExitOk;
         }
         input = read_workflow_input(args.file);
+        if (const auto deep = block_structure_of(input.lines).too_deep)
+            throw std::runtime_error(too_deep_message(input.first_line_number + *deep));
     } catch (const std::exception& e) {
         std::cerr << "pemiko-cli run: " << e.what() << "\n";
         return kExitUsage;
     }
+    // Only now: Ctrl+C must still end a read that takes long. No thread has started yet.
+    block_stop_signals();
     return args.dry_run ? dry_run(args, input.lines) : real_run(args, input.lines);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Turns SIGINT and SIGTERM (on Windows: Ctrl+C, Ctrl+Break and closing the console) into a call
-// on a thread of its own, so that a stop can release held
-// keys (nothing of the kind may run inside a signal handler). A second signal calls again and
-// then ends the process with status 130.
+// Turns SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGTSTP (on Windows: Ctrl+C, Ctrl+Break and closing the console)
+// into a call on a thread of its own, so that a stop can release held keys (nothing of the kind may run
+// inside a signal handler). A second signal calls again and then ends the process with status 130.
 
 #include <atomic>
 #include <functional>
@@ -10,7 +9,7 @@
 
 namespace pemiko::cli {
 
-// Blocks SIGINT and SIGTERM for this thread and every thread it starts afterwards; call it
+// Blocks those signals for this thread and every thread it starts afterwards; call it
 // before anything starts threads. A signal that comes before the watcher exists stays pending
 // and reaches the watcher when it starts.
 void block_stop_signals();

@@ -1,5 +1,6 @@
 #include "platform/api/clock.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace pemiko {
@@ -10,7 +11,9 @@ double SteadyClock::now() const {
 }
 
 void SteadyClock::sleep(double seconds) {
-    if (seconds <= 0) return;
+    if (!(seconds > 0)) return;
+    // A longer sleep would overflow the clock's count; this one already lasts 30 years.
+    seconds = std::min(seconds, 1e9);
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(seconds));
     // The OS oversleeps by up to a millisecond or so; sleep coarse, then spin the rest.

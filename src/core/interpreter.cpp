@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 
+#include "core/block_structure.h"
 #include "core/text_util.h"
 #include "platform/api/clock.h"
 
@@ -79,11 +81,16 @@ Interpreter::Interpreter(InputSynth& synth, Clock& clock, ExecutionOptions optio
 std::optional<std::string> Interpreter::run(std::vector<std::string> lines) {
     const Size screen = synth_.screen_size();
     drag_duration_scale_ = std::hypot(static_cast<double>(screen.width), static_cast<double>(screen.height));
+    BlockStructure blocks = block_structure_of(lines);
+    if (blocks.too_deep) throw std::runtime_error(too_deep_message(*blocks.too_deep + 1));
     lines_to_execute_ = std::move(lines);
     read_lines_.clear();
     read_lines_.reserve(lines_to_execute_.size());
     for (const auto& line : lines_to_execute_) read_lines_.push_back(engine_read(line));
-    block_ends_.assign(lines_to_execute_.size(), kUnknownEnd);
+    // A block without a closing line ends after the last line.
+    for (auto& end : blocks.ends)
+        if (end < 0) end = static_cast<long>(lines_to_execute_.size());
+    block_ends_ = std::move(blocks.ends);
     synth_.set_pause(options_.pause);
     mouse_down_coords_ = {0, 0};
     variables_.clear();
@@ -143,7 +150,9 @@ Interpreter::Range Interpreter::execute_read_line(const EngineLine& read, const 
             if (read.action == "tap") {
                 synth_.key_tap(read.key_name);
             } else if (read.action == "press") {
-                if (synth_.key_down(read.key_name)) note_held(read.key_name, true);
+                // Counted before the press: a stop during its pause must release it.
+                note_held(read.key_name, true);
+                if (!synth_.key_down(read.key_name)) note_held(read.key_name, false);
             } else if (read.action == "release") {
                 synth_.key_up(read.key_name);
                 note_held(read.key_name, false);
@@ -186,10 +195,17 @@ void Interpreter::wait_line(double seconds) {
     // Negative times wait nothing (rounding them down would make a negative wait sleep).
     if (!(seconds > 0)) return;
     const double whole = std::floor(seconds);
-    const double slices = 20 * whole;
-    for (double k = 0; k < slices; ++k) {
-        if (!keep_running_) break;
-        clock_.sleep(kWaitSlice);
+    if (clock_.is_virtual()) {
+        // Summing billions of slices would take minutes and drift by seconds.
+        if (keep_running_) clock_.sleep(whole);
+    } else {
+        const double slices = 20 * whole;
+        for (double k = 0; k < slices; ++k) {
+            if (!keep_running_) break;
+            clock_.sleep(kWaitSlice);
+            // The corner must stop a long wait too, not only the operation after it.
+            if (synth_.fail_safe() && synth_.pointer_position() == Point{0, 0}) throw FailSafe();
+        }
     }
     clock_.sleep(seconds - whole);
 }
@@ -202,8 +218,9 @@ void Interpreter::mouse_button_line(const EngineLine& read) {
     if (read.action == "click") {
         synth_.click(to, options_.mouse_duration, button, 1);
     } else if (read.action == "press") {
-        synth_.mouse_down(to, options_.mouse_duration, button);
+        // Counted as held before the press: a stop may come during its pause.
         note_button_held(button, true);
+        synth_.mouse_down(to, options_.mouse_duration, button);
         mouse_down_coords_ = to;
     } else if (read.action == "release") {
         const double distance = std::hypot(static_cast<double>(to.x) - mouse_down_coords_.x,
@@ -232,6 +249,8 @@ Interpreter::Range Interpreter::loop_line(const EngineLine& read, const std::str
             while (keep_running_) execute_loop_block_lines(index, end);
             break;
         case LoopKind::MultipleTimes:
+            // Repeating a block that does nothing changes nothing, however often it is asked for.
+            if (block_does_nothing(index, end)) break;
             for (long long k = 0; k < read.count && keep_running_; ++k) execute_loop_block_lines(index, end);
             break;
         case LoopKind::ForEachElement:
@@ -267,6 +286,15 @@ void Interpreter::execute_loop_block_lines(long header, long end) {
     }
 }
 
+bool Interpreter::block_does_nothing(long header, long end) const {
+    for (long j = header + 1; j < end; ++j) {
+        const EngineKind kind = read_lines_[j].kind;
+        if (kind != EngineKind::Empty && kind != EngineKind::Comment && kind != EngineKind::None)
+            return false;
+    }
+    return true;
+}
+
 void Interpreter::set_flags(long from, long to, bool value) {
     const long n = static_cast<long>(lines_should_be_executed_.size());
     from = std::max(from, 0L);
@@ -276,16 +304,7 @@ void Interpreter::set_flags(long from, long to, bool value) {
 }
 
 long Interpreter::block_end(long index) {
-    // A block without a closing line ends after the last line. Lines do not change during a run,
-    // so each block's end is searched once.
-    if (index >= 0 && index < static_cast<long>(block_ends_.size())) {
-        long& cached = block_ends_[index];
-        if (cached == kUnknownEnd) {
-            const long end = block_end_index(lines_to_execute_, index);
-            cached = end < 0 ? static_cast<long>(lines_to_execute_.size()) : end;
-        }
-        return cached;
-    }
+    if (index >= 0 && index < static_cast<long>(block_ends_.size())) return block_ends_[index];
     const long end = block_end_index(lines_to_execute_, index);
     return end < 0 ? static_cast<long>(lines_to_execute_.size()) : end;
 }
@@ -300,7 +319,15 @@ std::string Interpreter::line_with_vars_replaced(std::string_view line) {
         const std::string value = std::holds_alternative<std::string>(it->second)
                                       ? std::get<std::string>(it->second)
                                       : std::get<Producer>(it->second)();
-        out = replace_all(out, variable_reference(name), value);
+        const std::string reference = variable_reference(name);
+        if (value.size() > reference.size()) {
+            // Values that feed on themselves double with each line; stop before memory runs out.
+            const double grown =
+                static_cast<double>(out.size()) + static_cast<double>(occurrences(out, reference)) *
+                                                      static_cast<double>(value.size() - reference.size());
+            if (grown > static_cast<double>(kMaxValueBytes)) throw ValueTooLarge();
+        }
+        out = replace_all(out, reference, value);
     }
     return out;
 }
@@ -335,14 +362,23 @@ void Interpreter::abort() {
     // no fail-safe: the caller is usually the GUI thread, which must not wait.
     std::vector<std::string> keys = release_keys_;
     std::vector<MouseButton> buttons{MouseButton::Left};
-    {
-        std::lock_guard lock(held_mutex_);
-        for (const auto& key : held_keys_)
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-        for (const auto button : held_buttons_)
-            if (button != MouseButton::Left) buttons.push_back(button);
-    }
+    add_held(keys, buttons);
     synth_.release_now(keys, buttons);
+}
+
+void Interpreter::release_what_the_run_holds() {
+    std::vector<std::string> keys;
+    std::vector<MouseButton> buttons;
+    add_held(keys, buttons);
+    synth_.release_now(keys, buttons);
+}
+
+void Interpreter::add_held(std::vector<std::string>& keys, std::vector<MouseButton>& buttons) {
+    std::lock_guard lock(held_mutex_);
+    for (const auto& key : held_keys_)
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    for (const auto button : held_buttons_)
+        if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) buttons.push_back(button);
 }
 
 }  // namespace pemiko

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,17 @@ class Clock;
 
 inline constexpr std::string_view kCompletedMessage = "Completed!";
 inline constexpr std::string_view kFailsafeMessage = "Failsafe triggered";
+
+// The longest text a line may become once its variables are replaced (16 MiB).
+inline constexpr std::size_t kMaxValueBytes = std::size_t{16} << 20;
+
+// Thrown out of `Interpreter::run` when a line would grow past kMaxValueBytes.
+struct ValueTooLarge : std::runtime_error {
+    ValueTooLarge()
+        : std::runtime_error(
+              "A line with variables grew past 16 MB, more than a run can hold, so the run stopped. "
+              "Check the Assign lines that build the value up (\"pemiko-cli check\" points at them).") {}
+};
 
 struct ExecutionOptions {
     double pause = 0.01;        // p: after most lines, and the facility pause
@@ -50,7 +62,8 @@ public:
                 std::vector<std::string> release_keys);
 
     // Runs the whole workflow. Returns the final message ("Completed!" or "Failsafe triggered"),
-    // or nothing when the run was stopped by `abort` or `stop`.
+    // or nothing when the run was stopped by `abort` or `stop`. Throws std::runtime_error, before
+    // any input, for a workflow it refuses (blocks nested deeper than kMaxBlockDepth).
     std::optional<std::string> run(std::vector<std::string> lines);
 
     // Executes one line of the workflow being run (index into it) and returns the range of lines
@@ -62,6 +75,9 @@ public:
     // list, the left button and whatever the run holds, at once (no facility pause, no
     // fail-safe). Safe to call repeatedly, also after the run has ended.
     void abort();
+    // Releases the keys and buttons that the run pressed and left down (for a run that ended by
+    // itself); call it once `run` has returned.
+    void release_what_the_run_holds();
     // Only stops the run; releases nothing.
     void stop() { keep_running_ = false; }
     bool keep_running() const { return keep_running_; }
@@ -79,9 +95,14 @@ private:
     Range loop_line(const EngineLine& read, const std::string& line, long index);
     // One pass over a loop's body: the lines strictly between `header` and `end`.
     void execute_loop_block_lines(long header, long end);
+    // Whether the lines strictly between `header` and `end` are all lines that do nothing.
+    bool block_does_nothing(long header, long end) const;
     void set_flags(long from, long to, bool value);  // [from, to)
     long block_end(long index);
     Range execute_at(long index);
+    // `after_release_list`: skip what abort() has just released already.
+    // Adds to the lists what the run holds and they do not name yet.
+    void add_held(std::vector<std::string>& keys, std::vector<MouseButton>& buttons);
     void note_held(const std::string& key, bool held);
     void note_button_held(MouseButton button, bool held);
 
@@ -95,8 +116,7 @@ private:
     std::vector<std::string> lines_to_execute_;
     std::vector<EngineLine> read_lines_;  // engine_read of each line, taken once per run
     std::vector<char> lines_should_be_executed_;
-    static constexpr long kUnknownEnd = -2;
-    std::vector<long> block_ends_;
+    std::vector<long> block_ends_;  // block_end() of every line, found once per run
     std::map<std::string, Value> variables_;
     Point mouse_down_coords_;
     double drag_duration_scale_ = 0;

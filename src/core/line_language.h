@@ -3,8 +3,11 @@
 // engine's and the editor's) and the list and table encodings. Every function here never
 // fails: text that lacks what a function looks for gives its empty or zero result.
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace pemiko {
@@ -56,19 +59,16 @@ std::string with_line_breaks(std::string_view line);
 // opens no block, -1 when the block is never closed.
 long block_end_index(const std::vector<std::string>& lines, long start);
 
+// The items in order, each only at its first occurrence; linear time, so a hostile list of a
+// million entries costs no more than reading it.
 template <typename T>
-std::vector<T> eliminate_duplicates(const std::vector<T>& items) {
+std::vector<T> eliminate_duplicates(const std::vector<T>& items, std::size_t at_most = SIZE_MAX) {
     std::vector<T> kept;
-    kept.reserve(items.size());
+    kept.reserve(std::min(items.size(), at_most));
+    std::unordered_set<T> seen;
     for (const auto& item : items) {
-        bool seen = false;
-        for (const auto& k : kept) {
-            if (k == item) {
-                seen = true;
-                break;
-            }
-        }
-        if (!seen) kept.push_back(item);
+        if (kept.size() >= at_most) break;
+        if (seen.insert(item).second) kept.push_back(item);
     }
     return kept;
 }

@@ -17,8 +17,8 @@ inline constexpr std::size_t kRecentListFileLimit = 20;
 // "<data folder>recent_workflows.txt"; the data folder ends with a slash.
 std::filesystem::path recent_list_path(const std::string& data_directory);
 
-// Each line without its line end, duplicates removed (first kept). A missing file is created
-// empty. Throws FileError.
+// Each line without its line end, duplicates removed (first kept) in linear time. A missing
+// file is created empty. Throws FileError.
 std::vector<std::string> read_recent_list(const std::filesystem::path& file);
 
 // Removes duplicates and replaces the file's content by the first 20 entries, atomically.

@@ -213,7 +213,7 @@ std::optional<double> as_real(const Json& stored) {
     return std::nullopt;
 }
 
-std::string as_text(const Json& stored) {
+std::optional<std::string> as_text(const Json& stored) {
     if (stored.is_string()) return stored.get<std::string>();
     if (stored.is_null()) return {};
     if (stored.is_boolean()) return stored.get<bool>() ? "true" : "false";
@@ -222,8 +222,9 @@ std::string as_text(const Json& stored) {
         return std::isfinite(d) ? shortest_decimal(d) : std::string{};
     }
     if (stored.is_number()) return stored.dump();
-    // Lists and objects: their JSON form; invalid text inside is replaced rather than refused.
-    return stored.dump(-1, ' ', true, Json::error_handler_t::replace);
+    // Lists and objects are no text a setting can hold; writing them out could also recurse as
+    // deep as a hostile file nests them.
+    return std::nullopt;
 }
 
 bool as_boolean(const Json& stored) {
@@ -250,7 +251,8 @@ std::optional<SettingValue> convert_setting(const Json& stored, const SettingVal
             } else if constexpr (std::is_same_v<T, bool>) {
                 return SettingValue(as_boolean(stored));
             } else {
-                return SettingValue(as_text(stored));
+                if (auto v = as_text(stored)) return SettingValue(std::move(*v));
+                return std::nullopt;
             }
         },
         type_of);
@@ -333,7 +335,10 @@ void ask_for_workflow_folder(Settings& settings, const SettingsStore& store) {
 
 }  // namespace
 
-Settings validate_settings(const Json& mapping, const SettingsStore& store) {
+namespace {
+
+// Every value checked and repaired, without asking for a missing folder.
+Settings validated_values(const Json& mapping) {
     Settings result;
     for (const auto& [key, fallback] : factory_settings().entries()) {
         SettingValue value = fallback;
@@ -350,8 +355,26 @@ Settings validate_settings(const Json& mapping, const SettingsStore& store) {
         }
         result.set(key, std::move(value));
     }
+    return result;
+}
+
+}  // namespace
+
+Settings validate_settings(const Json& mapping, const SettingsStore& store) {
+    Settings result = validated_values(mapping);
     if (result.text(keys::kWorkflowFolder).empty()) ask_for_workflow_folder(result, store);
     return result;
+}
+
+Settings read_option_settings(const std::filesystem::path& data_directory) {
+    Json parsed = Json::object();
+    try {
+        if (const auto bytes = read_file_bytes(data_directory / std::string(kSettingsFileName)))
+            parsed = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    } catch (const FileError&) {
+        // Defaults: the selection window has reported the file already.
+    }
+    return validated_values(parsed.is_discarded() ? Json::object() : parsed);
 }
 
 Settings validate_settings(const Settings& candidate, const SettingsStore& store) {
@@ -364,6 +387,17 @@ Settings import_settings(const SettingsStore& store) {
     try {
         bytes = read_file_bytes(store.file());
     } catch (const FileError&) {
+        // A folder (or a device) in the file's place cannot be replaced by a file either: rebuilding
+        // would fail at every start. Say what is there and what to do about it.
+        std::error_code ec;
+        if (fs::exists(store.file(), ec) && !fs::is_regular_file(store.file(), ec)) {
+            store.prompts.show_message(
+                std::string(kUnusableSettingsTitle),
+                "'" + store.file().string() +
+                    "' is not a file, so Pemiko cannot keep its settings there. Move or "
+                    "rename it, then start Pemiko again.");
+            throw ProgramExit();
+        }
         readable = false;  // present but unreadable: rebuilt like a corrupt file
     }
     if (readable && bytes) {

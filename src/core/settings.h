@@ -48,6 +48,7 @@ inline constexpr std::string_view kMissingSettingsText =
 inline constexpr std::string_view kCorruptSettingsTitle = "Corrupt settings.json file";
 inline constexpr std::string_view kCorruptSettingsText =
     "The 'settings.json' file could not be decoded and has been reconstructed.";
+inline constexpr std::string_view kUnusableSettingsTitle = "Unusable settings.json file";
 inline constexpr std::string_view kChooseFolderTitle = "Choose default save location";
 inline constexpr std::string_view kChooseFolderText =
     "Please select the default directory where Workflow files should be saved.";
@@ -116,12 +117,19 @@ SettingsStore default_settings_store(SettingsPrompts& prompts);
 // values other than the folder are capitalised. Without a usable workflow folder it runs the
 // first-run folder prompt, which saves the result, or throws ProgramExit.
 Settings validate_settings(const nlohmann::ordered_json& mapping, const SettingsStore& store);
+// The settings as the option panels and the mouse monitor need them: read and validated as by
+// import_settings, but without any message, folder prompt or write; a missing or unusable folder
+// stays empty and anything unreadable gives the defaults. Their windows must not ask for a folder
+// or end the program.
+Settings read_option_settings(const std::filesystem::path& data_directory);
 // The same for a value handed over by the settings dialog.
 Settings validate_settings(const Settings& candidate, const SettingsStore& store);
 
 // Reads and validates the file. A missing or unparseable file is reported, rebuilt from the
 // defaults (with the folder prompt) and written. Repaired values are not written back to a
-// readable file. Throws ProgramExit, or FileError when the rebuilt file cannot be written.
+// readable file. Something other than a file in its place (a folder) is reported with what to
+// do, and ends the program (ProgramExit). Throws ProgramExit, or FileError when the rebuilt file
+// cannot be written.
 Settings import_settings(const SettingsStore& store);
 
 // Validates `settings` and replaces the file by the result. Returns what was written.

@@ -72,6 +72,14 @@ std::string capitalise(std::string_view s) {
     return to_upper(s.substr(0, len)) + to_lower(s.substr(len));
 }
 
+size_t occurrences(std::string_view s, std::string_view part) {
+    if (part.empty()) return 0;
+    size_t count = 0;
+    for (size_t pos = s.find(part); pos != std::string_view::npos; pos = s.find(part, pos + part.size()))
+        ++count;
+    return count;
+}
+
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
     std::string out;

@@ -16,6 +16,8 @@ std::string to_lower(std::string_view s);
 std::string to_upper(std::string_view s);
 // First character upper case, every following character lower case ("my Report" -> "My report").
 std::string capitalise(std::string_view s);
+// How often `part` occurs in `s` without overlapping; 0 for an empty part.
+size_t occurrences(std::string_view s, std::string_view part);
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to);
 // As replace_all, with ASCII letters of `from` matched in any letter case.
 std::string replace_all_ignoring_case(std::string_view s, std::string_view from, std::string_view to);

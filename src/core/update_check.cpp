@@ -26,4 +26,12 @@ std::vector<std::string> newer_versions(const std::vector<std::string>& link_tar
     return newer;
 }
 
+std::optional<std::string> latest_newer_version(const std::vector<std::string>& link_targets,
+                                                std::string_view current) {
+    std::optional<std::string> latest;
+    for (auto& version : newer_versions(link_targets, current))
+        if (!latest || is_newer_version(version, *latest)) latest = std::move(version);
+    return latest;
+}
+
 }  // namespace pemiko

@@ -1,7 +1,10 @@
 #include "core/workflow_check.h"
 
 #include <cmath>
+#include <map>
+#include <regex>
 
+#include "core/block_structure.h"
 #include "core/interpreter.h"
 #include "core/key_names.h"
 #include "core/text_util.h"
@@ -101,6 +104,56 @@ void check_conditional(const EngineLine& read, const std::string& line, std::vec
             "Is in, >, <, >=, <=) between \"~}}\" and \"~\", so its block never runs.");
 }
 
+// Counts and waits past these are typing slips more often than intentions.
+constexpr long long kLargestMeantCount = 1'000'000;
+constexpr double kLongestMeantWait = 24 * 60 * 60;
+
+// Whether the first number of the line goes on with an exponent ("1e16"), which the line
+// language does not read: only the digits before the "e" count.
+bool first_number_has_exponent(const std::string& line) {
+    static const std::regex number(R"([+-]?(\d*\.\d+|\d+)([eE][+-]?\d)?)");
+    std::smatch m;
+    return std::regex_search(line, m, number) && m[2].matched;
+}
+
+void check_large_numbers(const EngineLine& read, const std::string& line,
+                         std::vector<std::string>& problems) {
+    const bool wait = read.kind == EngineKind::Wait;
+    const bool count = read.kind == EngineKind::Loop && read.loop == EngineLoopBehavior::MultipleTimes;
+    if (!wait && !count) return;
+    if (first_number_has_exponent(line))
+        problems.push_back("The number is written with an exponent, which is not read: only " +
+                           shortest_decimal(float_in(line)) + " counts. Write the number out in digits.");
+    if (wait && read.seconds > kLongestMeantWait)
+        problems.push_back("This wait lasts " + shortest_decimal(read.seconds) +
+                           " seconds, more than a day. Check the number of seconds.");
+    if (count && read.count > kLargestMeantCount)
+        problems.push_back("The loop runs " + std::to_string(read.count) +
+                           " times, more than a million. Check the count, or use \"Loop forever {\".");
+}
+
+// Follows the size each assignment gives its variable, top to bottom (loops are not repeated),
+// to find the values that would grow past what a run accepts.
+void check_value_growth(const EngineLine& read, const std::string& line, std::map<std::string, double>& sizes,
+                        std::vector<std::string>& problems) {
+    if (read.kind != EngineKind::Assign || read.variable.empty()) return;
+    const std::string value = assignment_variable_value_in(line);
+    double size = static_cast<double>(value.size());
+    for (const auto& name : eliminate_duplicates(variable_names_in(value))) {
+        const auto known = sizes.find(name);
+        if (known == sizes.end()) continue;
+        const std::string reference = "{{~" + name + "~}}";
+        size += static_cast<double>(occurrences(value, reference)) *
+                (known->second - static_cast<double>(reference.size()));
+    }
+    sizes[read.variable] = size;
+    if (size > static_cast<double>(kMaxValueBytes))
+        problems.push_back("This assignment makes a value of about " +
+                           std::to_string(std::llround(size / 1e6)) +
+                           " MB, more than the 16 MB a run allows, so the run stops here. Build the value "
+                           "from fewer copies of other variables.");
+}
+
 }  // namespace
 
 std::vector<LineCheck> check_workflow(const std::vector<std::string>& lines, long first_line_number,
@@ -108,6 +161,7 @@ std::vector<LineCheck> check_workflow(const std::vector<std::string>& lines, lon
     std::vector<LineCheck> result;
     result.reserve(lines.size());
     std::vector<std::size_t> open_blocks;
+    std::map<std::string, double> value_sizes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         LineCheck c;
@@ -125,10 +179,14 @@ std::vector<LineCheck> check_workflow(const std::vector<std::string>& lines, lon
         check_key_names(read, c.problems);
         check_points(read, displays, c.problems);
         if (read.kind == EngineKind::Loop) check_loop(read, line, c.problems);
+        check_large_numbers(read, line, c.problems);
         check_conditional(read, line, c.problems);
+        check_value_growth(read, line, value_sizes, c.problems);
 
         if (is_block_header(line)) {
             open_blocks.push_back(i);
+            if (static_cast<long>(open_blocks.size()) == kMaxBlockDepth + 1)
+                c.problems.push_back(too_deep_message(c.line_number));
         } else if (is_closing_line(line)) {
             if (open_blocks.empty())
                 c.problems.push_back(

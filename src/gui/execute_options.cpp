@@ -36,7 +36,7 @@ wxString name_of(std::string_view key) { return wxString::FromUTF8(std::string(k
 }  // namespace
 
 ExecuteOptions create_execute_options(wxWindow* panel, bool /*settings_frame*/) {
-    const Settings settings = load_settings(software_info_of(panel).data_directory);
+    const Settings settings = load_option_settings(software_info_of(panel).data_directory);
     ExecuteOptions options;
     options.sizer = new wxBoxSizer(wxVERTICAL);
     options.sizer->AddSpacer(10);

@@ -55,7 +55,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
     apply_icon_and_white_background(this, software_info.icon);
     SingleInstanceWindows::mouse_monitor = this;
 
-    const Settings settings = load_settings(software_info.data_directory);
+    const Settings settings = load_option_settings(software_info.data_directory);
     build_menus(freeze_triggers(settings.text(setting_keys::kFreezeMethod)));
 
     auto system = make_system_info();

@@ -37,6 +37,12 @@ bool PemikoApp::OnInit() {
         dialog.ShowModal();
         return false;
     }
+    try {
+        // A run killed before it could let go leaves keys or buttons down for the whole desktop.
+        release_synthetic_input();
+    } catch (const std::exception&) {
+        // Without a usable display there is nothing to release.
+    }
     new SelectionFrame(services_);
     return true;
 }

@@ -15,7 +15,7 @@
 namespace pemiko {
 
 RecordOptions create_record_options(wxWindow* panel) {
-    const Settings settings = load_settings(software_info_of(panel).data_directory);
+    const Settings settings = load_option_settings(software_info_of(panel).data_directory);
     RecordOptions options;
 
     auto* pauses = new wxStaticBoxSizer(wxVERTICAL, panel, "Record pause between actions");

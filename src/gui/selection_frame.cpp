@@ -7,7 +7,11 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "core/line_language.h"
 #include "core/recent_list.h"
@@ -159,18 +163,43 @@ void SelectionFrame::update_recent_workflows() {
     Layout();
 }
 
-void SelectionFrame::check_for_updates() {
-    std::vector<std::string> newer;
-    try {
-        if (!services_.internet_connected()) return;
-        const auto anchors = services_.update_page_anchors();
-        if (!anchors) return;
-        newer = newer_versions(*anchors, software_info.version);
-    } catch (...) {
-        return;  // the check never stands in the user's way
-    }
-    for (const auto& latest : newer) offer_update(latest);
+// Shared by the window and the worker of its update check; the window lets go of it when it
+// closes, so a late answer shows nothing.
+struct SelectionFrame::UpdateCheck {
+    std::mutex mutex;
+    SelectionFrame* frame = nullptr;
+    std::atomic<bool> finished{false};
+};
+
+SelectionFrame::~SelectionFrame() {
+    if (!update_check_) return;
+    std::lock_guard lock(update_check_->mutex);
+    update_check_->frame = nullptr;
 }
+
+void SelectionFrame::check_for_updates() {
+    // On a worker: a slow or silent server must not hold the window back.
+    update_check_ = std::make_shared<UpdateCheck>();
+    update_check_->frame = this;
+    std::thread([check = update_check_, connected = services_.internet_connected,
+                 anchors = services_.update_page_anchors, current = software_info.version] {
+        std::optional<std::string> latest;
+        try {
+            if (connected()) {
+                if (const auto links = anchors()) latest = latest_newer_version(*links, current);
+            }
+        } catch (...) {
+            // The check never stands in the user's way.
+        }
+        {
+            std::lock_guard lock(check->mutex);
+            if (latest && check->frame) check->frame->CallAfter([latest = *latest] { offer_update(latest); });
+        }
+        check->finished = true;
+    }).detach();
+}
+
+bool SelectionFrame::update_check_finished() const { return !update_check_ || update_check_->finished; }
 
 SelectionFrame* SelectionFrame::restart() {
     auto* fresh = new SelectionFrame(services_);

@@ -3,6 +3,7 @@
 
 #include <wx/frame.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,14 @@ class PlaceholderTextCtrl;
 class SelectionFrame : public wxFrame {
 public:
     explicit SelectionFrame(ShellServices services);
+    ~SelectionFrame() override;
 
     void on_ok();
     void update_recent_workflows();
+    // Starts the update check on a worker; a newer version is offered once it is known.
     void check_for_updates();
+    // Whether the worker of the update check is done (its offer may still be queued).
+    bool update_check_finished() const;
     // A fresh selection window (settings and recent list reloaded) in place of this one.
     SelectionFrame* restart();
     void on_exit();
@@ -47,6 +52,8 @@ private:
     void build_content();
 
     ShellServices services_;
+    struct UpdateCheck;
+    std::shared_ptr<UpdateCheck> update_check_;
     wxBoxSizer* recent_row_ = nullptr;
     wxBoxSizer* recent_block_ = nullptr;
 };

@@ -34,6 +34,10 @@ Settings load_settings(const std::string& data_directory) {
     }
 }
 
+Settings load_option_settings(const std::string& data_directory) {
+    return read_option_settings(utf8_path(data_directory));
+}
+
 void end_program_now(int status) {
     std::fflush(stdout);
     std::fflush(stderr);

@@ -106,6 +106,44 @@ TEST(InterpreterStop, FailSafeInTheMiddleOfTypeLeavesTheRestUntypedAndRestoresTh
     EXPECT_DOUBLE_EQ(r.synth.pause(), 0.1);
 }
 
+TEST(InterpreterStop, FailSafeStopsAWaitWithinOneSlice) {
+    EngineRun r;
+    r.make();
+    r.clock.at(2.0, [&] { r.synth.set_pointer_position({0, 0}); });
+    EXPECT_EQ(r.run({"Wait 100", "Type:never"}), "Failsafe triggered");
+    EXPECT_TRUE(r.typed().empty());
+    EXPECT_NEAR(r.clock.now(), 2.0, 1e-6);
+}
+
+TEST(InterpreterStop, AStopDuringThePauseOfAPressReleasesTheKeyAndButton) {
+    struct Case {
+        const char* press;
+        double stop_at;  // inside the pause that the backend sleeps after pressing
+    };
+    for (const auto& [press, stop_at] :
+         {Case{"Key a press", 0.9}, Case{"Right-mouse press at (5, 5)", 1.9}}) {
+        SCOPED_TRACE(press);
+        EngineRun r;
+        r.options.pause = 1.0;
+        r.options.mouse_duration = 0;
+        r.make();
+        r.clock.at(stop_at, [&] { r.interpreter->abort(); });
+        EXPECT_EQ(r.run({press, "Wait 5"}), std::nullopt);
+        EXPECT_TRUE(r.synth.held_keys().empty());
+        EXPECT_FALSE(r.synth.button_held(MouseButton::Right));
+    }
+}
+
+TEST(InterpreterStop, ACompletedRunReleasesWhatItLeftDown) {
+    EngineRun r;
+    EXPECT_EQ(r.run({"Key a press", "Right-mouse press at (5, 5)", "Left-mouse press at (6, 6)"}),
+              "Completed!");
+    r.interpreter->release_what_the_run_holds();
+    EXPECT_TRUE(r.synth.held_keys().empty());
+    EXPECT_FALSE(r.synth.button_held(MouseButton::Right));
+    EXPECT_FALSE(r.synth.button_held(MouseButton::Left));
+}
+
 TEST(InterpreterStop, FailSafeOffLetsTheCornerPass) {
     EngineRun r;
     r.synth.set_fail_safe(false);

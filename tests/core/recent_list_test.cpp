@@ -19,6 +19,18 @@ TEST(RecentList, ReadRemovesLineEndsAndDuplicates) {
     EXPECT_EQ(read_recent_list(file), (Paths{"/f/A.txt", "/f/B.txt", "/f/a.txt"}));
 }
 
+TEST(RecentList, AMillionLinesAreReadWithoutQuadraticDeduplication) {
+    TempFolder folder;
+    const auto file = folder / "recent_workflows.txt";
+    std::string text;
+    for (int i = 0; i < 1'000'000; ++i) text += "/f/" + std::to_string(i % 500'000) + ".txt\r\n";
+    write_bytes(file, text);
+    const Paths read = read_recent_list(file);
+    ASSERT_EQ(read.size(), 500'000u);
+    EXPECT_EQ(read.front(), "/f/0.txt");
+    EXPECT_EQ(read.back(), "/f/499999.txt");
+}
+
 TEST(RecentList, MissingFileIsCreatedEmpty) {
     TempFolder folder;
     const auto file = folder / "recent_workflows.txt";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/atomic_file.h"
@@ -155,6 +156,16 @@ TEST_F(SettingsStoreTest, ATopLevelThatIsNoObjectGivesDefaultsAndThePrompt) {
     }
 }
 
+TEST_F(SettingsStoreTest, ADeeplyNestedListAsATextSettingFallsBackToItsDefault) {
+    const std::size_t depth = 70'000;
+    write_bytes(file(), "{\"Workflow folder\": " + flows_literal() + ", \"Notifications\": " +
+                            std::string(depth, '[') + std::string(depth, ']') + "}");
+    ScriptedPrompts prompts = ScriptedPrompts::selecting(flows.path().string());
+    const Settings result = import_settings({data.path(), prompts});
+    EXPECT_EQ(result.text(keys::kNotifications), factory_settings().text(keys::kNotifications));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(SettingsStoreTest, RepairedValuesAreNotWrittenBackToAReadableFile) {
     const std::string bytes = "{\"Workflow folder\": " + flows_literal() +
                               ", \"Number of hotkeys\": 5, \"Freeze method\": \"CLICK\", \"Extra\": [1]}";
@@ -212,6 +223,41 @@ TEST_F(SettingsStoreTest, DecliningAFolderEndsTheProgramWithoutWriting) {
         if (s.picker_asks) prompts.directories = {s.picked};
         EXPECT_THROW(import_settings({data.path(), prompts}), ProgramExit);
         EXPECT_EQ(read_bytes(file()), "{\"Workflow folder\": \"/no/such/folder\"}");
+    }
+}
+
+TEST_F(SettingsStoreTest, AFolderInPlaceOfTheFileIsReportedWithWhatToDo) {
+    std::filesystem::create_directories(file());
+    ScriptedPrompts prompts = ScriptedPrompts::selecting(flows.path().string());
+    EXPECT_THROW(import_settings({data.path(), prompts}), ProgramExit);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].first, "Unusable settings.json file");
+    EXPECT_NE(prompts.messages[0].second.find("is not a file"), std::string::npos);
+    EXPECT_NE(prompts.messages[0].second.find("Move or rename it"), std::string::npos);
+    EXPECT_TRUE(prompts.folder_asks.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+}
+
+TEST_F(SettingsStoreTest, OptionWindowsReadTheSettingsWithoutEverAskingForAFolder) {
+    // The workflow folder is gone: the options still come from the file.
+    write_bytes(file(), "{\"Workflow folder\": \"/no/such/folder\", \"Freeze method\": \"click\"}");
+    Settings read = read_option_settings(data.path());
+    EXPECT_EQ(read.text(keys::kFreezeMethod), "Click");
+    EXPECT_EQ(read.text(keys::kWorkflowFolder), "");
+    EXPECT_EQ(read_bytes(file()), "{\"Workflow folder\": \"/no/such/folder\", \"Freeze method\": \"click\"}");
+
+    // Missing, corrupt or not a file: the defaults, and nothing written.
+    for (const auto& make : std::vector<std::function<void()>>{
+             [&] { std::filesystem::remove(file()); }, [&] { write_bytes(file(), "{"); },
+             [&] {
+                 std::filesystem::remove(file());
+                 std::filesystem::create_directories(file());
+             }}) {
+        make();
+        const bool was_there = std::filesystem::exists(file());
+        read = read_option_settings(data.path());
+        EXPECT_EQ(read.text(keys::kFreezeMethod), factory_settings().text(keys::kFreezeMethod));
+        EXPECT_EQ(std::filesystem::exists(file()), was_there);
     }
 }
 

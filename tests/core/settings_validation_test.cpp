@@ -142,8 +142,13 @@ TEST_F(SettingsValidation, FolderIsKeptAsItIsWhenItExists) {
 TEST_F(SettingsValidation, AFolderThatIsNotThereAsksForOne) {
     test_support::write_bytes(flows / "file.txt", "x");
     const Json unusable[] = {
-        Json(""),      Json((flows / "gone").string()), Json((flows / "file.txt").string()), Json(17),
+        Json(""),
+        Json((flows / "gone").string()),
+        Json((flows / "file.txt").string()),
+        Json(17),
         Json(nullptr),
+        Json::array({flows.path().string()}),
+        Json::object({{"folder", flows.path().string()}}),
     };
     for (const auto& folder : unusable) {
         SCOPED_TRACE(folder.dump());

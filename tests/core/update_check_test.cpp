@@ -45,6 +45,12 @@ TEST(UpdateCheck, EveryNewerInstallerLinkIsReportedInPageOrder) {
     };
     EXPECT_EQ(newer_versions(anchors, "2021.4"), (std::vector<std::string>{"2022.1", "2023.2"}));
     EXPECT_TRUE(newer_versions(anchors, "2024.1").empty());
+    EXPECT_EQ(latest_newer_version(anchors, "2021.4"), "2023.2");
+    EXPECT_EQ(latest_newer_version(anchors, "2024.1"), std::nullopt);
+    std::vector<std::string> many;
+    for (int i = 0; i < 1000; ++i)
+        many.push_back("../../downloads/pemiko-setup-2022-" + std::to_string(i % 9) + ".exe");
+    EXPECT_EQ(latest_newer_version(many, "2021.4"), "2022.8");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/block_structure.h"
+#include "core/interpreter.h"
+
 namespace pemiko {
 namespace {
 
@@ -89,6 +92,54 @@ TEST(WorkflowCheck, CommentedBlockHeadersNeedNoClosingLine) {
     EXPECT_TRUE(checks[0].problems.empty());
     ASSERT_EQ(checks[1].problems.size(), 1u);
     EXPECT_NE(checks[1].problems[0].find("plus key"), std::string::npos);
+}
+
+TEST(WorkflowCheck, WarnsAboutNumbersAndValuesNoRunCanMean) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::size_t line;  // the line that gets the problem
+        std::string says;
+    };
+    std::vector<std::string> doubling = {"Assign {{~v0~}} = " + std::string(1500, 'x')};
+    for (int i = 1; i <= 40; ++i)
+        doubling.push_back("Assign {{~v" + std::to_string(i) + "~}} = {{~v" + std::to_string(i - 1) +
+                           "~}}{{~v" + std::to_string(i - 1) + "~}}");
+    const Case cases[] = {
+        {{"Wait 1e16"}, 0, "exponent"},
+        {{"Loop multiple times 2E3 {", "}"}, 0, "exponent"},
+        {{"Wait 90000"}, 0, "more than a day"},
+        {{"Loop multiple times 999999999 {", "Type:x", "}"}, 0, "more than a million"},
+        {{"Loop multiple times 100000000000000000000000 {", "}"}, 0, "more than a million"},
+        {doubling, 14, "more than the 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front().substr(0, 40));
+        const auto checks = check_workflow(c.lines, 1, {});
+        ASSERT_EQ(checks[c.line].problems.size(), 1u);
+        EXPECT_NE(checks[c.line].problems[0].find(c.says), std::string::npos) << checks[c.line].problems[0];
+        for (std::size_t i = 0; i < c.line; ++i)
+            EXPECT_TRUE(checks[i].problems.empty()) << i << ": " << checks[i].problems[0];
+    }
+    for (const char* fine : {"Wait 86400", "Wait 0.5", "Loop multiple times 1000000 {", "Type:1e5",
+                             "Assign {{~a~}} = {{~b~}}{{~b~}}"}) {
+        SCOPED_TRACE(fine);
+        EXPECT_TRUE(check_workflow({fine, "}"}, 1, {})[0].problems.empty());
+    }
+}
+
+TEST(WorkflowCheck, ReportsBlocksNestedDeeperThanARunAccepts) {
+    std::vector<std::string> lines(kMaxBlockDepth + 1, "Loop multiple times 2 {");
+    lines.insert(lines.end(), kMaxBlockDepth + 1, "}");
+    auto checks = check_workflow(lines, 2, {});
+    for (long i = 0; i < kMaxBlockDepth; ++i) EXPECT_TRUE(checks[i].problems.empty()) << i;
+    ASSERT_EQ(checks[kMaxBlockDepth].problems.size(), 1u);
+    EXPECT_EQ(checks[kMaxBlockDepth].problems[0].rfind("Line 202 opens a block nested more than 200 deep", 0),
+              0u);
+
+    lines.erase(lines.begin());
+    lines.pop_back();
+    checks = check_workflow(lines, 2, {});
+    for (const auto& c : checks) EXPECT_TRUE(c.problems.empty()) << c.line_number;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // `pemiko-cli run --dry-run`: JSON Lines of what a run would do, in virtual time.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -86,8 +87,27 @@ TEST(CliDryRun, InterruptStopsAForeverLoopWithStatus130) {
     EXPECT_EQ(p.out.find("result"), std::string::npos);
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 TEST(CliRun, UsageAndFileErrorsExitWith2AndOneLineSayingWhatToDo) {
     const auto path = write_workflow("ok.txt", "Type:x\n");
+    // Neither a pipe without a writer nor an endless device may keep the program waiting.
+    const auto fifo = std::filesystem::path(path).parent_path() / "flow.fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = write_workflow("huge.txt", "");
+    std::filesystem::resize_file(huge, (64u << 20) + 1);
+    const auto deep =
+        write_workflow("deep.txt", "HardwareID: 1\n" + repeated("Loop multiple times 1 {\n", 40'000) +
+                                       repeated("}\n", 40'000));
+    const auto doubling = write_workflow(
+        "doubling.txt",
+        "Assign {{~v~}} = 0123456789\n" +
+            repeated("Assign {{~v~}} = {{~v~}}{{~v~}}\nAssign {{~v~}} = {{~v~}}{{~v~}}\n", 20));
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -102,6 +122,13 @@ TEST(CliRun, UsageAndFileErrorsExitWith2AndOneLineSayingWhatToDo) {
         {{"run", "--dry-run", "--type-interval", path}, "--type-interval needs a number of seconds"},
         {{"run", "--dry-run", "--speed", "2", path}, "unknown option '--speed'"},
         {{"run", "--dry-run", path, path}, "one workflow file only"},
+        {{"run", "--dry-run", "/dev/zero"}, "not a regular file"},
+        {{"run", "--dry-run", fifo.string()}, "not a regular file"},
+        {{"check", fifo.string()}, "not a regular file"},
+        {{"run", "--dry-run", huge}, "larger than 64 MB"},
+        {{"run", "--dry-run", deep}, "Line 202 opens a block nested more than 200 deep"},
+        {{"run", deep}, "Line 202 opens a block nested more than 200 deep"},
+        {{"run", "--dry-run", doubling}, "grew past 16 MB"},
         {{"check"}, "give the workflow file"},
         {{"check", "--xml", path}, "unknown option '--xml'"},
         {{"nonsense"}, "unknown command"},

@@ -69,6 +69,22 @@ struct CliProcess {
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
         return status;
     }
+    // As wait(), but a process that hangs is killed after `seconds` (status 128 + SIGKILL), so
+    // that a hang fails the test instead of stalling the suite.
+    int wait_at_most(int seconds) {
+        for (int tenths = 0; tenths < 10 * seconds; ++tenths) {
+            pump(100);
+            int raw = 0;
+            if (waitpid(pid, &raw, WNOHANG) == pid) {
+                while (pump(1000)) {
+                }
+                status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+                return status;
+            }
+        }
+        kill(pid, SIGKILL);
+        return wait();
+    }
 
     void signal(int sig) { kill(pid, sig); }
 
@@ -103,7 +119,7 @@ struct CliResult {
 
 inline CliResult run_cli(const std::vector<std::string>& args) {
     CliProcess p(args);
-    p.wait();
+    p.wait_at_most(120);
     return {p.status, p.out, p.err};
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "cli_process.h"
@@ -20,6 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::CliProcess;
+using testing::run_cli;
 using testing::write_workflow;
 
 // What the X server holds down: key codes and pointer buttons.
@@ -99,31 +101,92 @@ TEST_F(CliX11Run, TypesIntoATextFieldWithVariablesHotkeyConditionalAndListLoop) 
     EXPECT_TRUE(x_.held().keycodes.empty());
 }
 
-TEST_F(CliX11Run, InterruptReleasesEveryHeldKeyAndButton) {
-    testing::X11TextField field(100, 100, 600, 200);
-    const auto path = write_workflow("x11_interrupt.txt",
+TEST_F(CliX11Run, EveryStopSignalReleasesEveryHeldKeyAndButton) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+        SCOPED_TRACE(strsignal(sig));
+        testing::X11TextField field(100, 100, 600, 200);
+        const auto path = write_workflow("x11_interrupt.txt",
+                                         "Key shift press\n"
+                                         "Key ctrl_r press\n"
+                                         "Key f5 press\n"
+                                         "Right-mouse press at (400, 200)\n"
+                                         "Left-mouse press at (410, 200)\n"
+                                         "Wait 30\n"
+                                         "Type:never\n");
+        CliProcess run({"run", "--no-pause", "--mouse-duration", "0", path});
+        // Shift, right Control, F5 and both buttons down (slow to start under a sanitizer).
+        if (!x_.wait_until(
+                [](const HeldInput& h) {
+                    return h.keycodes.size() >= 3 && (h.buttons & Button1Mask) && (h.buttons & Button3Mask);
+                },
+                30s)) {
+            run.signal(SIGKILL);
+            run.wait();
+            run_cli({"release"});  // so that the tests after this one start clean
+            FAIL() << "the run did not press its keys";
+        }
+        run.signal(sig);
+        EXPECT_EQ(run.wait_at_most(20), 130);
+        EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
+        const auto after = x_.held();
+        EXPECT_TRUE(after.keycodes.empty()) << after.keycodes.size() << " keys still down";
+        EXPECT_EQ(after.buttons, 0u);
+        EXPECT_EQ(field.text().find("never"), std::string::npos);
+    }
+}
+
+TEST_F(CliX11Run, ReleaseLetsGoOfWhatAKilledRunHeld) {
+    const auto path = write_workflow("x11_killed.txt",
                                      "Key shift press\n"
-                                     "Key ctrl_r press\n"
-                                     "Key f5 press\n"
                                      "Right-mouse press at (400, 200)\n"
-                                     "Left-mouse press at (410, 200)\n"
-                                     "Wait 30\n"
-                                     "Type:never\n");
+                                     "Wait 30\n");
     CliProcess run({"run", "--no-pause", "--mouse-duration", "0", path});
-    // Shift, right Control, F5 and both buttons down.
     ASSERT_TRUE(x_.wait_until(
-        [](const HeldInput& h) {
-            return h.keycodes.size() >= 3 && (h.buttons & Button1Mask) && (h.buttons & Button3Mask);
-        },
-        5s))
-        << "the run did not press its keys";
-    run.signal(SIGINT);
-    EXPECT_EQ(run.wait(), 130);
-    EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
+        [](const HeldInput& h) { return !h.keycodes.empty() && (h.buttons & Button3Mask); }, 30s));
+    run.signal(SIGKILL);
+    run.wait();
+    ASSERT_FALSE(x_.held().keycodes.empty()) << "nothing was left held to release";
+
+    const auto released = run_cli({"release"});
+    EXPECT_EQ(released.status, 0) << released.err;
+    EXPECT_EQ(released.out, "Released 2 keys and buttons.\n");
     const auto after = x_.held();
     EXPECT_TRUE(after.keycodes.empty()) << after.keycodes.size() << " keys still down";
     EXPECT_EQ(after.buttons, 0u);
-    EXPECT_EQ(field.text().find("never"), std::string::npos);
+    EXPECT_EQ(run_cli({"release"}).out, "Nothing was held down.\n");
+}
+
+TEST_F(CliX11Run, ACompletedRunLeavesNoButtonOrKeyDown) {
+    const auto path = write_workflow("x11_completed.txt",
+                                     "Right-mouse press at (400, 200)\n"
+                                     "Left-mouse press at (410, 200)\n"
+                                     "Key shift press\n");
+    EXPECT_EQ(run_cli({"run", "--no-pause", "--mouse-duration", "0", path}).status, 0);
+    const auto after = x_.held();
+    EXPECT_TRUE(after.keycodes.empty()) << after.keycodes.size() << " keys still down";
+    EXPECT_EQ(after.buttons, 0u);
+}
+
+TEST_F(CliX11Run, TwoQuickInterruptsDuringAKeyPressPauseStillReleaseTheKey) {
+    const auto path = write_workflow("x11_double_interrupt.txt", "Key a press\nType:never\n");
+    CliProcess run({"run", "--pause", "1", path});
+    ASSERT_TRUE(x_.wait_until([](const HeldInput& h) { return !h.keycodes.empty(); }, 30s));
+    run.signal(SIGINT);
+    std::this_thread::sleep_for(50ms);
+    run.signal(SIGINT);
+    EXPECT_EQ(run.wait_at_most(20), 130);
+    EXPECT_TRUE(x_.held().keycodes.empty()) << "a key stayed down";
+}
+
+TEST_F(CliX11Run, AnEnormousPauseStillPauses) {
+    const auto path = write_workflow("x11_huge_pause.txt", "Key a tap\nKey b tap\n");
+    CliProcess run({"run", "--pause", "1e10", path});
+    std::this_thread::sleep_for(1500ms);
+    run.signal(SIGINT);
+    std::this_thread::sleep_for(50ms);
+    run.signal(SIGINT);
+    EXPECT_EQ(run.wait_at_most(20), 130);
+    EXPECT_EQ(run.out.find("Completed!"), std::string::npos) << "the pause of 1e10 s was skipped";
 }
 
 }  // namespace

@@ -83,6 +83,21 @@ TEST_F(ExecuteDialogTest, OpensArmedWithItsDirectionsAndOptions) {
     capture(&d, "execute_dialog_options");
 }
 
+TEST_F(ExecuteDialogTest, AGoneWorkflowFolderAsksNothingAndKeepsTheOptions) {
+    open({"Type:x"});
+    Settings settings = factory_settings();
+    settings.set(setting_keys::kWorkflowFolder, (workflow_dir() / "gone").string());
+    settings.set(setting_keys::kExecutePauseBetweenCommands, 0.75);
+    std::ofstream(data_dir() / "settings.json", std::ios::binary) << settings_file_text(settings);
+    // The folder question (and its Exit, which ended the program) would be an unexpected dialog.
+    pemiko::test::expecting_no_dialog([&] {
+        dialog = new ExecuteCtrlCounterDialog(*editor, "Execute - Test");
+        dialog->Show();
+        pemiko::test::settle();
+    });
+    EXPECT_EQ(dialog->options.execute_pause_input->GetValue(), "0.75");
+}
+
 TEST_F(ExecuteDialogTest, TheGestureRunsTheWorkflowIntoATextFieldAndRunsItAgain) {
     open_dialog({"Left-mouse click at " + field_at, "Type:hello"});
     dialog->options.checkbox_type_interval->SetValue(true);

@@ -38,6 +38,15 @@ inline void settle() {
     }
 }
 
+// Runs `code` and fails the test for any modal dialog it shows (wxTEST_DIALOG needs at least
+// one expected dialog).
+template <class Code>
+void expecting_no_dialog(Code code) {
+    wxTestingModalHook hook(__FILE__, __LINE__, "expecting_no_dialog");
+    code();
+    hook.CheckUnmetExpectations();
+}
+
 inline std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

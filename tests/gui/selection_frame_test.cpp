@@ -2,6 +2,8 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "gui/placeholder_text_ctrl.h"
 #include "gui/update_check.h"
@@ -179,7 +181,13 @@ TEST_F(SelectionFrameTest, RestartBuildsAFreshWindowWithReloadedSettings) {
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
 }
 
-TEST_F(SelectionFrameTest, UpdateCheckOffersEveryNewerInstallerAndIsSilentOtherwise) {
+// Waits for the worker of the frame's update check, then runs the offer it queued.
+void finish_update_check(SelectionFrame* frame) {
+    while (!frame->update_check_finished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    settle();
+}
+
+TEST_F(SelectionFrameTest, UpdateCheckOffersTheNewestInstallerOnceAndIsSilentOtherwise) {
     services.internet_connected = [] { return true; };
     services.update_page_anchors = [] {
         return std::optional<std::vector<std::string>>({"../../downloads/pemiko-setup-2021-10.exe",
@@ -189,20 +197,40 @@ TEST_F(SelectionFrameTest, UpdateCheckOffersEveryNewerInstallerAndIsSilentOtherw
     write_settings();
     SelectionFrame* frame = nullptr;
     wxTEST_DIALOG(
-        frame = new SelectionFrame(services),
+        {
+            frame = new SelectionFrame(services);
+            finish_update_check(frame);
+        },
         ExpectMessage("Pemiko Update Available", wxID_NO,
-                      "Pemiko version 2022.1 is now available!\n\nWould you like to download the update?"),
-        ExpectMessage("Pemiko Update Available", wxID_NO, "Pemiko version 2023.2 is now available!"));
+                      "Pemiko version 2023.2 is now available!\n\nWould you like to download the update?"));
     EXPECT_TRUE(frame->IsShown());
 
     // Offline, or the page failing in any way: no dialog at all.
     services.internet_connected = [] { return false; };
-    EXPECT_NE(new SelectionFrame(services), nullptr);
+    expecting_no_dialog([&] { finish_update_check(new SelectionFrame(services)); });
     services.internet_connected = [] { return true; };
     services.update_page_anchors = []() -> std::optional<std::vector<std::string>> {
         throw std::runtime_error("broken page");
     };
-    EXPECT_NE(new SelectionFrame(services), nullptr);
+    expecting_no_dialog([&] { finish_update_check(new SelectionFrame(services)); });
+}
+
+TEST_F(SelectionFrameTest, ASlowUpdateServerHoldsNothingBackAndAClosedWindowOffersNothing) {
+    services.internet_connected = [] { return true; };
+    services.update_page_anchors = [] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return std::optional<std::vector<std::string>>({"../../downloads/pemiko-setup-2099-1.exe"});
+    };
+    write_settings();
+    expecting_no_dialog([&] {
+        auto* frame = new SelectionFrame(services);
+        EXPECT_TRUE(frame->IsShown());
+        EXPECT_FALSE(frame->update_check_finished()) << "the window waited for the server";
+        frame->Destroy();
+        settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        settle();
+    });
 }
 
 }  // namespace

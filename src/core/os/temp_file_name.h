@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -17,5 +18,14 @@ inline std::filesystem::path temp_file_beside(const std::filesystem::path& targe
             std::to_string(random() % 100000);
     return temp;
 }
+
+// The file a save really replaces: a symbolic link is followed to its target (a relative target
+// counts from the link's folder), so that the link stays a link and the real file gets the text.
+std::filesystem::path save_target_of(const std::filesystem::path& path);
+
+// Removes the temporary files of atomic writes in `folder` that a process left behind when it
+// ended in the middle of a save: those whose process (the number in their name) no longer runs.
+void remove_stale_temp_files(const std::filesystem::path& folder,
+                             const std::function<bool(unsigned long)>& process_runs);
 
 }  // namespace pemiko

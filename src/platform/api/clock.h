@@ -12,6 +12,9 @@ public:
     // Seconds since an arbitrary fixed origin.
     virtual double now() const = 0;
     virtual void sleep(double seconds) = 0;
+    // Whether sleeping only moves a counter, so that a long wait can be slept in one step: no
+    // stop can come in the middle of it.
+    virtual bool is_virtual() const { return false; }
 };
 
 // A steady clock with precise sleeps (coarse sleep, then a short spin for the remainder).
@@ -27,6 +30,7 @@ public:
     void sleep(double seconds) override {
         if (seconds > 0) now_ += seconds;
     }
+    bool is_virtual() const override { return true; }
 
 private:
     double now_ = 0.0;

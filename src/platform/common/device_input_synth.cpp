@@ -8,6 +8,14 @@ namespace pemiko {
 std::atomic<double> DeviceInputSynth::pause_{0.1};
 std::atomic<bool> DeviceInputSynth::fail_safe_{true};
 
+Point point_between(Point from, Point to, double fraction) {
+    // In 64 bits: the distance between two far points does not fit an int.
+    const auto along = [fraction](int a, int b) {
+        return static_cast<int>(a + std::llround((static_cast<double>(b) - a) * fraction));
+    };
+    return {along(from.x, to.x), along(from.y, to.y)};
+}
+
 void DeviceInputSynth::set_pause(double seconds) { pause_ = seconds < 0 ? 0 : seconds; }
 double DeviceInputSynth::pause() const { return pause_; }
 void DeviceInputSynth::set_fail_safe(bool on) { fail_safe_ = on; }
@@ -28,12 +36,13 @@ void DeviceInputSynth::glide_then(Point to, double duration, Act act) {
     }
     Point last = from;
     if (duration > 0) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(duration / kMoveStep - 1e-9)));
+        // A duration of years must not overflow the count of steps.
+        const double wanted = std::ceil(duration / kMoveStep - 1e-9);
+        const long long steps = wanted < 1 ? 1 : static_cast<long long>(std::min(wanted, 1e15));
         const double start = clock_.now();
-        for (int i = 1; i <= steps; ++i) {
-            const double f = static_cast<double>(i) / steps;
-            const Point p{from.x + static_cast<int>(std::lround((to.x - from.x) * f)),
-                          from.y + static_cast<int>(std::lround((to.y - from.y) * f))};
+        for (long long i = 1; i <= steps; ++i) {
+            const double f = static_cast<double>(i) / static_cast<double>(steps);
+            const Point p = point_between(from, to, f);
             if (p != last) {
                 std::lock_guard lock(mutex_);
                 send_move(p);

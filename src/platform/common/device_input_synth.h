@@ -11,6 +11,9 @@
 
 namespace pemiko {
 
+// The point at `fraction` (0 to 1) of the way from `from` to `to`, rounded to whole pixels.
+Point point_between(Point from, Point to, double fraction);
+
 class DeviceInputSynth : public InputSynth {
 public:
     void move_to(Point to, double duration) final;

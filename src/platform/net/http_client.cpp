@@ -35,9 +35,16 @@ void common_options(CURL* c, const std::string& url, double timeout_seconds) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
+// A page larger than this is no download page; a hostile server could send gigabytes.
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+
 size_t append_body(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
+    auto& body = *static_cast<std::string*>(out);
+    const std::size_t n = size * count;
+    // Returning less than given makes the transfer fail.
+    if (n > kMaxBodyBytes - body.size()) return 0;
+    body.append(data, n);
+    return n;
 }
 
 }  // namespace
@@ -57,7 +64,9 @@ std::optional<std::string> fetch_page(const std::string& url, double timeout_sec
     common_options(easy.handle, url, timeout_seconds);
     curl_easy_setopt(easy.handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy.handle, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy.handle, CURLOPT_ACCEPT_ENCODING, "");
+    // A redirect may not lower the protection of the request. No compressed encodings are
+    // asked for: a small answer could unpack to gigabytes.
+    if (url.rfind("https:", 0) == 0) curl_easy_setopt(easy.handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy.handle, CURLOPT_WRITEFUNCTION, append_body);
     curl_easy_setopt(easy.handle, CURLOPT_WRITEDATA, &body);
     if (curl_easy_perform(easy.handle) != CURLE_OK) return std::nullopt;

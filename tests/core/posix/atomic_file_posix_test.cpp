@@ -1,6 +1,8 @@
 // Writes that only POSIX systems can make fail on purpose, or whose permissions they keep.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -51,6 +53,47 @@ TEST(AtomicFile, FailedWriteKeepsOldContentAndReportsIt) {
     EXPECT_NE(message.find("previous content of the file was kept"), std::string::npos) << message;
     EXPECT_EQ(read_bytes(target), "old content");
     EXPECT_EQ(file_count(folder.path()), 1);
+}
+
+TEST(AtomicFile, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "real");
+    const auto real = folder / "real" / "flow.txt";
+    write_bytes(real, "old");
+    struct Case {
+        std::filesystem::path link;
+        std::filesystem::path points_to;
+    };
+    const Case cases[] = {
+        {folder / "absolute.txt", real},
+        {folder / "relative.txt", "real/flow.txt"},
+        {folder / "chain.txt", "relative.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.string());
+        std::filesystem::create_symlink(c.points_to, c.link);
+        write_file_atomically(c.link, "new through " + c.link.filename().string());
+        EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+        EXPECT_EQ(read_bytes(real), "new through " + c.link.filename().string());
+        EXPECT_EQ(file_count(folder / "real"), 1);
+    }
+}
+
+TEST(AtomicFile, ASaveRemovesTemporaryFilesOfProcessesThatAreGone) {
+    TempFolder folder;
+    // A process that has ended: its number is free again.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = "flow.txt.tmp-" + std::to_string(gone) + "-0-123";
+    const std::string live = "flow.txt.tmp-" + std::to_string(getpid()) + "-7-456";
+    const std::string other = "notes.tmp-1-2";
+    for (const auto& name : {stale, live, other}) write_bytes(folder / name, "x");
+
+    write_file_atomically(folder / "other.txt", "saved");
+    EXPECT_FALSE(std::filesystem::exists(folder / stale));
+    EXPECT_TRUE(std::filesystem::exists(folder / live));
+    EXPECT_TRUE(std::filesystem::exists(folder / other));
 }
 
 }  // namespace

@@ -48,6 +48,20 @@ TEST(FetchPage, ReturnsTheBodyOfASuccessfulGetOnly) {
     EXPECT_FALSE(fetch_page(slow.url(), 0.3).has_value());
 }
 
+TEST(FetchPage, RefusesOversizedAndCompressedAnswers) {
+    const std::string almost_a_megabyte(1000 * 1000, 'x');
+    LocalHttpServer fits(LocalHttpServer::ok_response(almost_a_megabyte));
+    EXPECT_EQ(fetch_page(fits.url(), 5.0), almost_a_megabyte);
+    LocalHttpServer huge(LocalHttpServer::ok_response(std::string(3 << 20, 'x')));
+    EXPECT_FALSE(fetch_page(huge.url(), 5.0).has_value());
+
+    // No encoding is asked for, so none is unpacked: a "compressed" body comes back as it is.
+    LocalHttpServer packed(
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\nConnection: close\r\n\r\nnot "
+        "gzip");
+    EXPECT_EQ(fetch_page(packed.url(), 5.0), "not gzip");
+}
+
 TEST(WebAddresses, UseReservedExampleHosts) {
     for (const std::string url : {web::kInternetCheckUrl, web::kDownloadSectionUrl, web::kDownloadPageUrl})
         EXPECT_NE(url.find(".example."), std::string::npos) << url;

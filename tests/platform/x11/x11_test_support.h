@@ -58,16 +58,23 @@ private:
 };
 
 // Virtual time that records each sleep.
+// Operations on several threads (a chord and a move, say) sleep at once: both sleep under a
+// lock. Read `sleeps` once those threads are done.
 class RecordingClock final : public Clock {
 public:
-    double now() const override { return now_; }
+    double now() const override {
+        std::lock_guard lock(mutex_);
+        return now_;
+    }
     void sleep(double seconds) override {
+        std::lock_guard lock(mutex_);
         sleeps.push_back(seconds);
         if (seconds > 0) now_ += seconds;
     }
     std::vector<double> sleeps;
 
 private:
+    mutable std::mutex mutex_;
     double now_ = 0;
 };
 

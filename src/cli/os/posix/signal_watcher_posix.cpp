@@ -11,8 +11,8 @@ namespace {
 sigset_t stop_signals() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
+    // A closed terminal, Ctrl+\ and Ctrl+Z would otherwise end or freeze the run with keys held.
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) sigaddset(&set, sig);
     return set;
 }
 

@@ -1,8 +1,10 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "core/atomic_file.h"
@@ -68,9 +70,16 @@ void sync_folder_of(const fs::path& target) {
     ::close(fd);
 }
 
+bool process_runs(unsigned long pid) {
+    if (pid == 0 || pid > static_cast<unsigned long>(INT32_MAX)) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
-void write_file_atomically(const fs::path& target, std::string_view bytes) {
+void write_file_atomically(const fs::path& link_or_file, std::string_view bytes) {
+    const fs::path target = save_target_of(link_or_file);
+    remove_stale_temp_files(target.parent_path(), process_runs);
     TempFile temp = create_temp_beside(target);
     const auto fail = [&](int err) -> void {
         throw FileError(target, describe(target, "Could not save", err) +

@@ -72,9 +72,20 @@ TempFile create_temp_beside(const fs::path& target) {
     fail(target, ERROR_FILE_EXISTS, "");
 }
 
+bool process_runs(unsigned long pid) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool runs = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return runs;
+}
+
 }  // namespace
 
-void write_file_atomically(const fs::path& target, std::string_view bytes) {
+void write_file_atomically(const fs::path& link_or_file, std::string_view bytes) {
+    const fs::path target = save_target_of(link_or_file);
+    remove_stale_temp_files(target.parent_path(), process_runs);
     TempFile temp = create_temp_beside(target);
     for (std::string_view rest = bytes; !rest.empty();) {
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1u << 30));
