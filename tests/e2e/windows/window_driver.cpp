@@ -29,10 +29,17 @@ std::string utf8(const std::wstring& wide) {
     return text;
 }
 
+// A window whose program is busy answers late or never: never wait on one for long.
+LRESULT ask(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wparam, lparam, SMTO_ABORTIFHUNG, 2000, &result)) return 0;
+    return static_cast<LRESULT>(result);
+}
+
 std::wstring window_text(HWND window) {
-    const int length = static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+    const int length = static_cast<int>(ask(window, WM_GETTEXTLENGTH, 0, 0));
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
