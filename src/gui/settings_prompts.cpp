@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/utf8_path.h"
 #include "gui/desktop_helpers.h"
 
 namespace pemiko {
@@ -35,7 +36,7 @@ Settings load_settings(const std::string& data_directory) {
 }
 
 Settings load_option_settings(const std::string& data_directory) {
-    return read_option_settings(utf8_path(data_directory));
+    return read_option_settings(path_from_utf8(data_directory));
 }
 
 void end_program_now(int status) {

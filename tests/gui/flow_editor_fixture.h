@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "grid_test_support.h"
+#include "core/utf8_path.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/lazy_combo_box.h"
 #include "gui/selection_frame.h"
@@ -34,7 +37,7 @@ protected:
         fs::create_directories(root / "workflows");
         fs::copy(PEMIKO_SOURCE_DATA_DIR, root / "data", fs::copy_options::recursive);
         std::ofstream(root / "data" / "settings.json")
-            << "{\n    \"Workflow folder\": \"" << (root / "workflows").string() << "\"\n}";
+            << "{\n    \"Workflow folder\": " << nlohmann::json(utf8_from_path(root / "workflows")).dump() << "\n}";
         ShellServices services;
         services.data_directory = (root / "data").string() + "/";
         register_edit_frame();
