@@ -130,7 +130,8 @@ void EditFrame::insert_variable(wxMenuItem* item) {
     const wxString label = item->GetItemLabelText();
     if (variable_insertion_window->GetName() == "variable_name_entry") {
         // The typing limit would refuse a longer name whole and leave the box empty.
-        variable_insertion_window->SetMaxLength(std::max(kTypedVariableNameLength, label.length()));
+        variable_insertion_window->SetMaxLength(
+            static_cast<unsigned long>(std::max<std::size_t>(kTypedVariableNameLength, label.length())));
         variable_insertion_window->SetValue(label);
     } else {
         variable_insertion_window->WriteText("{{~" + label + "~}}");
