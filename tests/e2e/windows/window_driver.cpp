@@ -7,7 +7,6 @@
 //   window_driver control TITLE TEXT               the centre of its visible control labelled TEXT
 //   window_driver text TITLE                       what the first edit control of the window holds
 //   window_driver field TITLE                      the centre of that edit control
-//   window_driver focus TITLE                      brings the window to the front
 //
 // TITLE matches the start of a window title. Exit status 1 when nothing matches.
 #include <windows.h>
@@ -100,7 +99,7 @@ int main() {
         return 0;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: window_driver windows | window|text|field|focus TITLE | control TITLE TEXT\n");
+        std::fprintf(stderr, "usage: window_driver windows | window|text|field TITLE | control TITLE TEXT\n");
         return 2;
     }
     const HWND window = window_titled(argv[2]);
@@ -109,10 +108,6 @@ int main() {
     if (command == L"window") {
         GetWindowRect(window, &rect);
         std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-        return 0;
-    }
-    if (command == L"focus") {
-        SetForegroundWindow(window);
         return 0;
     }
     if (command == L"text" || command == L"field") {
