@@ -38,8 +38,7 @@ else()
 endif()
 
 # Workbook readers: .xlsx through zlib's minizip and expat, .xls through FreeXL, on every system
-# (the Windows build takes them from scripts/mingw-deps). liborcus reads CSV where it is present.
-pkg_search_module(ORCUS IMPORTED_TARGET liborcus-0.17 liborcus-0.18 liborcus-0.16 liborcus)
+# (the Windows build takes them from scripts/mingw-deps).
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)

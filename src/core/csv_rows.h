@@ -1,7 +1,6 @@
 #pragma once
-// The rows of a CSV text (comma-separated, fields quoted with '"'), each a list of cells. Read
-// with liborcus where the build has it, else with a small reader of our own
-// (core/with_orcus/, core/without_orcus/). Throws std::runtime_error for text that is no CSV.
+// The rows of a CSV text (comma-separated, fields quoted with '"'), each a list of cells, read
+// the same way on every system. Throws std::runtime_error for text that is no CSV.
 
 #include <string>
 #include <string_view>

@@ -24,9 +24,19 @@ struct Case {
     const char* resources;
 };
 
-std::string expand(const std::string& text, const fs::path& root) {
-    const auto at = text.find("<root>");
-    return at == std::string::npos ? text : text.substr(0, at) + root.generic_string() + text.substr(at + 6);
+// "<root>" stands for the scratch folder, "<abs>" for the start of an absolute path ("C:" on
+// Windows, where "/cfg" is relative to the drive and so not absolute).
+std::string expand(std::string text, const fs::path& root) {
+#ifdef _WIN32
+    const std::string absolute = "C:";
+#else
+    const std::string absolute;
+#endif
+    for (const auto& [token, value] : {std::pair<std::string, std::string>{"<root>", root.generic_string()},
+                                       {"<abs>", absolute}})
+        for (auto at = text.find(token); at != std::string::npos; at = text.find(token))
+            text.replace(at, token.size(), value);
+    return text;
 }
 
 TEST(DataFolders, FollowTheWorkingFolderTheProgramFolderThenTheInstalledLayout) {
@@ -34,46 +44,46 @@ TEST(DataFolders, FollowTheWorkingFolderTheProgramFolderThenTheInstalledLayout) 
         {"working folder first",
          {"work/data", "usr/bin/data", "usr/share/pemiko"},
          "",
-         "/home/u",
+         "<abs>/home/u",
          "",
          "data/",
          "data/"},
         {"beside the program",
          {"work", "usr/bin/data", "usr/share/pemiko"},
          "",
-         "/home/u",
+         "<abs>/home/u",
          "",
          "<root>/usr/bin/data/",
          "<root>/usr/bin/data/"},
         {"installed, XDG_CONFIG_HOME",
          {"work", "usr/bin", "usr/share/pemiko"},
-         "/cfg",
-         "/home/u",
+         "<abs>/cfg",
+         "<abs>/home/u",
          "",
-         "/cfg/pemiko/",
+         "<abs>/cfg/pemiko/",
          "<root>/usr/share/pemiko/"},
         {"installed, ~/.config",
          {"work", "usr/bin", "usr/share/pemiko"},
          "",
-         "/home/u",
+         "<abs>/home/u",
          "",
-         "/home/u/.config/pemiko/",
+         "<abs>/home/u/.config/pemiko/",
          "<root>/usr/share/pemiko/"},
         {"a relative XDG_CONFIG_HOME is ignored",
          {"work", "usr/bin", "usr/share/pemiko"},
          "cfg",
-         "/home/u",
+         "<abs>/home/u",
          "",
-         "/home/u/.config/pemiko/",
+         "<abs>/home/u/.config/pemiko/",
          "<root>/usr/share/pemiko/"},
         {"read-only data folders are passed over",
          {"work/data", "usr/bin/data", "usr/share/pemiko"},
          "",
-         "/home/u",
+         "<abs>/home/u",
          "data",
-         "/home/u/.config/pemiko/",
+         "<abs>/home/u/.config/pemiko/",
          "<root>/usr/share/pemiko/"},
-        {"not installed", {"work", "usr/bin"}, "/cfg", "/home/u", "", "data/", "data/"},
+        {"not installed", {"work", "usr/bin"}, "<abs>/cfg", "<abs>/home/u", "", "data/", "data/"},
         {"installed without a home",
          {"work", "usr/bin", "usr/share/pemiko"},
          "",
@@ -90,8 +100,8 @@ TEST(DataFolders, FollowTheWorkingFolderTheProgramFolderThenTheInstalledLayout) 
         const DataFolders folders = resolve_data_folders({
             .working_folder = scratch / "work",
             .program_folder = scratch / "usr/bin",
-            .config_home = c.config_home,
-            .home = c.home,
+            .config_home = expand(c.config_home, scratch.path()),
+            .home = expand(c.home, scratch.path()),
             .is_writable_folder =
                 [&](const fs::path& folder) {
                     return folder.filename() != read_only && is_writable_folder(folder);

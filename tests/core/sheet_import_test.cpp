@@ -135,6 +135,8 @@ TEST(SheetImport, AQuoteNeverClosedIsRefusedWithoutReadingPastTheText) {
     for (const char* text : {"\"", "a,\"b", "\"a\"\"", "x\n\"y\"\"\"z"})
         EXPECT_THROW(csv_rows(text), std::runtime_error) << text;
     EXPECT_EQ(csv_rows("a\"b,\"c\"\"\"\n"), (std::vector<CsvRow>{{"a\"b", "c\""}}));
+    // Blanks between a closing quote and the delimiter are not part of the cell.
+    EXPECT_EQ(csv_rows("\"a\" ,\"b\"\t\r\n"), (std::vector<CsvRow>{{"a", "b"}}));
 
     const SheetImport imported = import_sheet(fixture("unclosed_quote.csv"));
     EXPECT_TRUE(imported.rows.empty());

@@ -1,5 +1,5 @@
-// For builds without liborcus (the Windows cross build): the few CSV rules the key table and
-// loop data need, written out.
+// The CSV rules the key table and loop data need: cells separated by commas, a cell that starts
+// with '"' runs to the next lone '"' (two stand for one) and may hold commas and line breaks.
 #include <stdexcept>
 
 #include "core/csv_rows.h"
@@ -11,10 +11,12 @@ std::vector<CsvRow> csv_rows(std::string_view csv) {
     CsvRow row;
     std::string cell;
     bool quoted = false;
+    bool closed_quote = false;  // the cell's closing quote was read: only a cell end may follow
     bool row_open = false;
     const auto end_cell = [&] {
         row.push_back(std::move(cell));
         cell.clear();
+        closed_quote = false;
     };
     const auto end_row = [&] {
         end_cell();
@@ -31,9 +33,15 @@ std::vector<CsvRow> csv_rows(std::string_view csv) {
                 ++i;
             } else if (c == '"') {
                 quoted = false;
+                closed_quote = true;
             } else {
                 cell += c;
             }
+        } else if (closed_quote && c != ',' && c != '\n') {
+            // Blanks and a CR LF's CR may follow a closing quote; other text there would be glued to
+            // the cell or lost without a word.
+            if (c == ' ' || c == '\t' || c == '\r') continue;
+            throw std::runtime_error("not valid CSV: expected a delimiter after a quoted cell");
         } else if (c == '"' && cell.empty()) {
             quoted = true;
         } else if (c == ',') {
