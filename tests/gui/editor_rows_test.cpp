@@ -2,6 +2,7 @@
 #include <wx/menu.h>
 
 #include "editor_fixture.h"
+#include "typed_by_user.h"
 #include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/variables_menu.h"
 
@@ -147,7 +148,7 @@ TEST_F(EditorRows, CoordinateErrorsShowInRedAndKeepTheLastValidLine) {
         '1');
     boxes[0]->ChangeValue("");
     boxes[0]->WriteText(longest);
-    boxes[0]->AppendText("1");
+    type_at_end_as_user(boxes[0], "1");
     EXPECT_EQ(boxes[0]->GetValue(), longest);
 }
 
@@ -193,11 +194,11 @@ TEST_F(EditorRows, WaitBoxValidatesAndShowsLongWaitsInWords) {
         EXPECT_EQ(error_text(0), step.label) << step.typed;
         EXPECT_EQ(box->GetForegroundColour() == *wxRED, step.red) << step.typed;
         if (step.typed == "1.2.3") {
-            box->AppendText("4");
+            type_at_end_as_user(box, "4");
             EXPECT_EQ(box->GetValue(), "1.2.3") << "no more typing until one is deleted";
         }
     }
-    box->AppendText("12345678");
+    type_at_end_as_user(box, "12345678");
     EXPECT_EQ(box->GetValue(), "12345678") << "the limit goes with the next edit";
 }
 
