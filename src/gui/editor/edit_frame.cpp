@@ -228,10 +228,12 @@ bool EditFrame::render_lines() {
     next_indent = 0;
     const std::vector<int> depths = block_depths(lines);
 
-    std::unique_ptr<wxProgressDialog> loading;
+    // The same dialog on every system: Windows' native one runs on a thread of its own, where
+    // its Cancel button is out of reach of the program's events and of its tests.
+    std::unique_ptr<wxGenericProgressDialog> loading;
     if (lines.size() > loading_dlg_line_thresh) {
         loading =
-            std::make_unique<wxProgressDialog>(wxString::FromUTF8("Pemiko Loading \"" + workflow_name + "\""),
+            std::make_unique<wxGenericProgressDialog>(wxString::FromUTF8("Pemiko Loading \"" + workflow_name + "\""),
                                                "Loading...", static_cast<int>(lines.size()), this,
                                                wxPD_AUTO_HIDE | wxPD_APP_MODAL | wxPD_SMOOTH |
                                                    wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME);

@@ -93,11 +93,13 @@ void add_count_box(EditFrame& editor, wxBoxSizer* row, long long count) {
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
 }
 
-// GTK reports no selection when the present entry is chosen again, and choosing it must still reset
-// the loop. While its list is open the box has no selection, so every choice is a change; closed
-// without a choice, it shows the present entry again.
+// Choosing the present entry again must still reset the loop. Windows reports every choice, the
+// present one included. GTK reports no selection when the present entry is chosen again: while
+// its list is open the box has no selection there, so every choice is a change; closed without a
+// choice, it shows the present entry again.
 void report_every_pick(wxComboBox* box, std::function<void(const std::string&)> on_pick) {
     auto present = std::make_shared<int>(wxNOT_FOUND);
+#ifdef __WXGTK__
     box->Bind(wxEVT_COMBOBOX_DROPDOWN, [box, present](wxCommandEvent& event) {
         event.Skip();
         *present = box->GetSelection();
@@ -110,6 +112,7 @@ void report_every_pick(wxComboBox* box, std::function<void(const std::string&)> 
             if (box->GetSelection() == wxNOT_FOUND) box->SetSelection(*present);
         });
     });
+#endif
     box->Bind(wxEVT_COMBOBOX, [box, present, on_pick = std::move(on_pick)](wxCommandEvent&) {
         *present = box->GetSelection();
         on_pick(box->GetValue().utf8_string());
