@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "control_dialog_fixture.h"
+#include "grid_test_support.h"
+#include "gui/editor/loop_row.h"
+#include "gui/editor/loop_table_grid.h"
 #include "gui/widget_helpers.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 
@@ -65,6 +68,25 @@ TEST_F(EditorKeyboardTest, ChoosingTheLoopsPresentBehaviourAgainResetsTheLoop) {
     EXPECT_TRUE(wait_until([&] { return editor->lines[0] == "Loop multiple times 1 {"; }, 3))
         << editor->lines[0];
     EXPECT_EQ(behaviour->GetValue(), "Multiple times");
+}
+
+TEST_F(EditorKeyboardTest, TableCellsTakeEveryTypedCharacterInTheHeaderRowToo) {
+    open({"Loop for each row in table [Name`'`ID`'''`Tomas`'`1111] {", "}"});
+    grid_test::when_dialog_shows("Loop Table: - Test", [this](wxDialog* dialog) {
+        CustomGrid* grid = static_cast<LoopTableGrid*>(dialog)->grid;
+        for (const auto& [r, c, typed] :
+             std::vector<std::tuple<int, int, std::string>>{{0, 0, "Age"}, {1, 1, "Bob"}, {0, 1, "Zip"}}) {
+            grid->SetGridCursor(r, c);
+            focus(grid->GetGridWindow());
+            synth->type_text(typed, 0);
+            synth->key_tap("enter");
+            EXPECT_TRUE(wait_until([&] { return !grid->IsCellEditControlShown() && grid->text(r, c) == typed; }, 3))
+                << "cell (" << r << ", " << c << ") holds \"" << grid->text(r, c) << "\"";
+        }
+        dialog->EndModal(wxID_OK);
+    });
+    open_loop_table_grid(*editor, row(0));
+    EXPECT_EQ(editor->lines[0], "Loop for each row in table [Age`'`Zip`'''`Tomas`'`Bob] {");
 }
 
 }  // namespace
