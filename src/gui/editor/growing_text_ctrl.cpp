@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __WXMSW__
+#include <windows.h>
+#endif
+
 namespace pemiko {
 
 namespace {
@@ -16,6 +20,14 @@ GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long e
     : wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition, wxDefaultSize,
                  wxTE_MULTILINE | wxTE_NO_VSCROLL | wxTE_DONTWRAP | extra_style),
       on_height_change_(std::move(on_height_change)) {
+#ifdef __WXMSW__
+    // Windows gives an unwrapped box a horizontal scroll bar that covers its one line; the box
+    // scrolls along with the caret without it.
+    const auto window = static_cast<HWND>(GetHWND());
+    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) & ~WS_HSCROLL);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+#endif
     height_ = wanted_height();
     SetMinSize(wxSize(-1, height_));
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
