@@ -17,17 +17,10 @@ constexpr int kSmallestHeight = 30;
 
 GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long extra_style,
                                  std::function<void()> on_height_change)
-    : wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition, wxDefaultSize,
-                 wxTE_MULTILINE | wxTE_NO_VSCROLL | wxTE_DONTWRAP | extra_style),
-      on_height_change_(std::move(on_height_change)) {
-#ifdef __WXMSW__
-    // Windows gives an unwrapped box a horizontal scroll bar that covers its one line; the box
-    // scrolls along with the caret without it.
-    const auto window = static_cast<HWND>(GetHWND());
-    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) & ~WS_HSCROLL);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-#endif
+    : on_height_change_(std::move(on_height_change)) {
+    // Created here rather than by the base's constructor, so that MSWGetStyle below is called.
+    Create(parent, wxID_ANY, value, wxDefaultPosition, wxDefaultSize,
+           wxTE_MULTILINE | wxTE_NO_VSCROLL | wxTE_DONTWRAP | extra_style);
     height_ = wanted_height();
     SetMinSize(wxSize(-1, height_));
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
@@ -52,6 +45,12 @@ int GrowingTextCtrl::wanted_height() const {
     const int line_count = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     return std::max(kSmallestHeight, line_count * GetCharHeight() + kPadding);
 }
+
+#ifdef __WXMSW__
+WXDWORD GrowingTextCtrl::MSWGetStyle(long style, WXDWORD* extended_style) const {
+    return (wxTextCtrl::MSWGetStyle(style, extended_style) & ~WS_HSCROLL) | ES_AUTOHSCROLL;
+}
+#endif
 
 void GrowingTextCtrl::fit_height() {
     const int wanted = wanted_height();

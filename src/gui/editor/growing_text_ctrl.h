@@ -16,6 +16,12 @@ public:
     // The height the box wants for its present text.
     int wanted_height() const;
 
+#ifdef __WXMSW__
+    // Windows gives an unwrapped box a horizontal scroll bar that covers its one line; the box
+    // scrolls along with the caret without it.
+    WXDWORD MSWGetStyle(long style, WXDWORD* extended_style) const override;
+#endif
+
 private:
     void fit_height();
 

@@ -23,9 +23,11 @@ public:
 private:
     void run(int x, int y, int width, int height);
 
-    std::thread thread_;
+    // Set by the field's thread: declared before the thread, so that they are initialised before
+    // it starts and cannot overwrite what it has set.
     std::atomic<DWORD> thread_id_{0};
     std::atomic<HWND> edit_{nullptr};
+    std::thread thread_;
 };
 
 }  // namespace pemiko::testing
