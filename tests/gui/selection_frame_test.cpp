@@ -9,6 +9,7 @@
 #include "gui/update_check.h"
 #include "gui/workflow_operations.h"
 #include "gui_test_support.h"
+#include "layout_checks.h"
 
 namespace pemiko::test {
 namespace {
@@ -90,6 +91,35 @@ TEST_F(SelectionFrameTest, NamesThatAreNoPlainFileNameAreRefusedBeforeAnyFileIsT
     }
     EXPECT_TRUE(fs::is_empty(workflows));
     EXPECT_FALSE(fs::exists(root / "Escape.txt"));
+}
+
+TEST_F(SelectionFrameTest, EverythingShowsWholeOnTheScreenWhateverTheWindowHolds) {
+    SelectionFrame* frame = make_selection(5);
+    auto check = [frame](const std::string& when) {
+        wait_until_framed(frame);
+        EXPECT_TRUE(on_screen(frame)) << when << ": " << frame->GetScreenRect();
+        for (wxWindow* child : frame->GetChildren().front()->GetChildren()) {
+            if (!child->IsShown()) continue;
+            if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child)) {
+                EXPECT_TRUE(text_shows_whole(child))
+                    << when << ": \"" << child->GetLabel() << "\" " << child->GetScreenRect();
+            }
+        }
+    };
+    check("opened");
+    // A rename on save gives the recent row a longer name.
+    frame->recent_workflows = {"/x/Quarterly report for the northern region.txt", "/x/Invoices.txt",
+                               "/x/Yearly summary of every branch office.txt", "/x/Timesheet.txt"};
+    frame->update_recent_workflows();
+    settle();
+    check("longer recent names");
+
+    const std::string very_long = std::string(300, 'q');
+    frame->recent_workflows = {"/x/" + very_long + ".txt"};
+    frame->update_recent_workflows();
+    settle();
+    check("a name of 300 characters");
+    EXPECT_EQ(frame->recent_buttons.at(0)->GetToolTipText().ToStdString(), "/x/" + very_long + ".txt");
 }
 
 TEST_F(SelectionFrameTest, RecentButtonsFollowTheSettingAndShowBaseNames) {
