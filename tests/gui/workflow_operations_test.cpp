@@ -2,6 +2,7 @@
 
 #include "gui/save_changes_dialog.h"
 #include "gui_test_support.h"
+#include "layout_checks.h"
 
 namespace pemiko::test {
 namespace {
@@ -11,6 +12,9 @@ protected:
     // The selection window with the workflow `name` opened from a file of `content`.
     TestEditor* open(const std::string& name, const std::string& content, int large_lines = 100) {
         selection = make_selection(3, large_lines);
+        // Framed by the window manager before the editor hides it, as a user's is: its size
+        // then counts the frame.
+        wait_until_framed(selection);
         write_file(workflows / (name + ".txt"), content);
         EXPECT_TRUE(launch_workflow(selection, (workflows / (name + ".txt")).string()));
         TestEditor* editor = open_editor_of(selection);
