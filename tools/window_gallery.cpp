@@ -194,12 +194,12 @@ private:
     wxWindow* show_selection() {
         selection_->Show();
         selection_->Raise();
-        return keep_(selection_);
+        return not_owned(selection_);
     }
 
     // A window the scene shows but does not own: hidden, not destroyed, afterwards.
-    wxWindow* keep_(wxWindow* window) {
-        kept_ = window;
+    wxWindow* not_owned(wxWindow* window) {
+        not_owned_ = window;
         return window;
     }
 
@@ -237,7 +237,7 @@ private:
         current_name_ = scene.name;
         capture_timer_.StartOnce(2000);
         shown_ = nullptr;
-        kept_ = nullptr;
+        not_owned_ = nullptr;
         wxWindow* window = scene.show();
         if (window) {
             shown_ = window;
@@ -256,7 +256,7 @@ private:
             std::system("xdotool key Escape");
             return;
         }
-        if (shown_ == kept_) {
+        if (shown_ == not_owned_) {
             shown_->Hide();
         } else {
             shown_->Destroy();
@@ -276,7 +276,7 @@ private:
     std::size_t next_ = 0;
     std::string current_name_;
     wxWindow* shown_ = nullptr;
-    wxWindow* kept_ = nullptr;
+    wxWindow* not_owned_ = nullptr;
     wxWindow* guide_owner_ = nullptr;
     wxTimer capture_timer_;
 };
