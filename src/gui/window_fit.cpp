@@ -2,6 +2,7 @@
 
 #include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/time.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -57,6 +58,28 @@ void fit_within_display(wxTopLevelWindow* window, wxWindow* scrolled) {
         }
     }
     keep_on_display(window);
+}
+
+void show_centred_on(wxTopLevelWindow* window, const wxRect& over) {
+    auto target = [window, over] {
+        const wxSize size = window->GetSize();
+        return wxPoint(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+    };
+    auto centre = [window, target] {
+        const wxPoint at = target();
+        // Forced: the toolkit takes the position it asked for to be the window's.
+        window->SetSize(at.x, at.y, wxDefaultCoord, wxDefaultCoord, wxSIZE_USE_EXISTING | wxSIZE_FORCE);
+    };
+    centre();
+    window->Show();
+    // Only what the manager does right after showing is undone, never a later move by the user.
+    const wxLongLong until = wxGetLocalTimeMillis() + 1500;
+    auto recentre = [window, target, centre, until](wxEvent& event) {
+        event.Skip();
+        if (wxGetLocalTimeMillis() <= until && window->GetPosition() != target()) window->CallAfter(centre);
+    };
+    window->Bind(wxEVT_MOVE, recentre);
+    window->Bind(wxEVT_SIZE, recentre);
 }
 
 void place_beside(wxTopLevelWindow* window, const wxWindow* owner) {

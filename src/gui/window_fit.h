@@ -5,6 +5,7 @@
 
 #include <string>
 
+class wxRect;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -20,6 +21,10 @@ void fit_within_display(wxTopLevelWindow* window, wxWindow* scrolled = nullptr);
 
 // Keeps the window's size and moves and, if need be, shrinks it onto its display's work area.
 void keep_on_display(wxTopLevelWindow* window);
+
+// Shows the window centred on `over`, and centres it again once the window manager has placed
+// it: a window that shows again is put back where it first was, and gets its frame only then.
+void show_centred_on(wxTopLevelWindow* window, const wxRect& over);
 
 // Moves the window beside `owner` so it covers none of it, where the display has room.
 void place_beside(wxTopLevelWindow* window, const wxWindow* owner);

@@ -204,12 +204,7 @@ bool close_window(WorkflowEditor& editor, bool quit_all) {
         selection.Close(true);
         return true;
     }
-    const wxPoint at = editor.GetPosition();
-    const wxSize editor_size = editor.GetSize();
-    const wxSize selection_size = selection.GetSize();
-    selection.SetPosition(wxPoint(at.x + (editor_size.x - selection_size.x) / 2,
-                                  at.y + (editor_size.y - selection_size.y) / 2));
-    selection.Show();
+    show_centred_on(&selection, editor.GetRect());
     selection.Raise();
     selection.Layout();
     editor.Destroy();

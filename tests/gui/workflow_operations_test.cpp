@@ -123,14 +123,22 @@ TEST_F(WorkflowOperationsTest, SaveQuestionAnswers) {
 }
 
 TEST_F(WorkflowOperationsTest, LeavingWithoutChangesAsksNothingAndCentresTheSelectionWindow) {
-    TestEditor* editor = open("Test", "Wait 1\r\n");
-    editor->SetSize(100, 100, 900, 700);
-    EXPECT_TRUE(close_window(*editor));
-    settle();
-    EXPECT_TRUE(selection->IsShown());
-    const wxSize size = selection->GetSize();
-    EXPECT_EQ(selection->GetPosition(), wxPoint(100 + (900 - size.x) / 2, 100 + (700 - size.y) / 2));
-    EXPECT_EQ(open_editor_of(selection), nullptr);
+    // Left at once, and left a while after it opened: a window manager puts a window that shows
+    // again back where it first was.
+    for (const bool at_once : {true, false}) {
+        SCOPED_TRACE(at_once ? "at once" : "after a while");
+        TestEditor* editor = open("Test", "Wait 1\r\n");
+        editor->SetSize(100, 100, 900, 700);
+        if (!at_once) wait_until_framed(editor);
+        EXPECT_TRUE(close_window(*editor));
+        wait_until_framed(selection);
+        EXPECT_TRUE(selection->IsShown());
+        const wxSize size = selection->GetSize();
+        EXPECT_EQ(selection->GetPosition(), wxPoint(100 + (900 - size.x) / 2, 100 + (700 - size.y) / 2));
+        EXPECT_EQ(open_editor_of(selection), nullptr);
+        selection->Destroy();
+        settle();
+    }
 }
 
 TEST_F(WorkflowOperationsTest, LeavingWithChangesAsksAndCancelKeepsTheEditor) {
