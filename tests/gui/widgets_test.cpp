@@ -11,6 +11,7 @@
 #include "gui/placeholder_text_ctrl.h"
 #include "gui/widget_helpers.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
+#include "layout_checks.h"
 
 namespace pemiko::test {
 namespace {
@@ -210,6 +211,7 @@ TEST_F(WidgetsTest, TabAndShiftTabBothMoveTheFocusForward) {
     panel->SetSizer(sizer);
     frame->Layout();
     frame->Raise();
+    wait_until_framed(frame);
     // The keyboard focus moves inside the window that has the keyboard.
     const wxRect area = frame->GetScreenRect();
     pemiko::testing::ControlDialogTest::give_keyboard_focus_at(area.x + area.width / 2,
@@ -224,7 +226,10 @@ TEST_F(WidgetsTest, TabAndShiftTabBothMoveTheFocusForward) {
     };
     for (bool shift : {false, true}) {
         first->SetFocus();
-        settle();
+        for (int i = 0; i < 50 && focused_name() != "first"; ++i) {
+            settle();
+            wxMilliSleep(20);
+        }
         ASSERT_EQ(focused_name(), "first");
         wxKeyEvent tab(wxEVT_KEY_DOWN);
         tab.m_keyCode = WXK_TAB;
