@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include "core/shown_text.h"
 #include "core/software_info.h"
 #include "core/web_addresses.h"
 #include "gui/desktop_helpers.h"
@@ -102,8 +103,9 @@ EULADialog::EULADialog(wxWindow* parent, const SoftwareInfo& info)
 
     auto* heading = new wxStaticText(this, wxID_ANY, "Pemiko End User License Agreement");
     change_font(heading, 12);
-    text = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(eula_text(info)), wxDefaultPosition,
-                          wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
+    // The file's lines were broken for another width; the box wraps each paragraph to its own.
+    text = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(joined_paragraphs(eula_text(info))),
+                          wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
     auto* close = new wxButton(this, wxID_ANY, "Close");
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); });
 

@@ -9,6 +9,7 @@
 #include "gui/exception_handler.h"
 #include "gui/images.h"
 #include "gui/settings_prompts.h"
+#include "gui/window_fit.h"
 #include "platform/api/backend.h"
 
 namespace pemiko {
@@ -68,8 +69,9 @@ wxStaticText* CtrlCounterDialog::end_layout(wxBoxSizer* column, std::function<vo
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(column, 0, wxEXPAND | wxLEFT | wxRIGHT, 50);
     SetSizer(outer);
-    Fit();
+    fit_to_content(this);
     CentreOnParent();
+    keep_on_display(this);
     return bottom;
 }
 

@@ -11,6 +11,7 @@
 #include "gui/desktop_helpers.h"
 #include "gui/images.h"
 #include "gui/widget_helpers.h"
+#include "gui/window_fit.h"
 #include "platform/api/backend.h"
 
 namespace pemiko {
@@ -36,8 +37,7 @@ OptionsPane add_options_pane(wxWindow* parent, wxBoxSizer* column, const wxStrin
     pane->GetPane()->SetBackgroundColour(*wxWHITE);
     pane->Collapse(true);
     pane->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [parent](wxCollapsiblePaneEvent&) {
-        parent->Layout();
-        parent->Fit();
+        if (auto* window = dynamic_cast<wxTopLevelWindow*>(parent)) fit_within_display(window);
     });
     auto* box = new wxStaticBoxSizer(wxVERTICAL, pane->GetPane(), wxEmptyString);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -86,10 +86,10 @@ void show_banner_if_wanted(const Settings& settings, wxWindow* parent, const wxS
 }
 
 void refit_counter_window(wxDialog* dialog, bool done) {
-    dialog->Layout();
-    dialog->Fit();
+    fit_within_display(dialog);
     if (done) dialog->Raise();
     dialog->CentreOnParent();
+    keep_on_display(dialog);
 }
 
 DesktopInput::DesktopInput() : clock(std::make_shared<SteadyClock>()), system(make_system_info()) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "core/open_choice.h"
 #include "core/software_info.h"
 #include "core/utf8_path.h"
 #include "core/web_addresses.h"
@@ -16,6 +17,8 @@
 #include "gui/desktop_helpers.h"
 #include "gui/editor_seam.h"
 #include "gui/images.h"
+#include "gui/selection_frame.h"
+#include "gui/window_fit.h"
 #include "gui/workflow_operations.h"
 
 namespace pemiko {
@@ -110,23 +113,25 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
 void on_about(wxFrame* window) { show_about_dialog(window); }
 
 void on_open(wxFrame* window) {
-    wxFileDialog dialog(window, "Choose a file", wxEmptyString, wxEmptyString,
-                        "Pemiko workflows (*.txt)|*.txt", wxFD_OPEN);
+    wxFileDialog dialog(window, "Choose a file", wxString::FromUTF8(workflow_directory_of(window)),
+                        wxEmptyString, "Pemiko workflows (*.txt)|*.txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
-    const std::string path = utf8_from_path(path_from_utf8(dialog.GetDirectory().ToStdString(wxConvUTF8)) /
-                                            path_from_utf8(dialog.GetFilename().ToStdString(wxConvUTF8)));
-    if (!has_workflow_extension(path)) {
-        wxMessageDialog refusal(window,
-                                wxString::FromUTF8("'" + path +
-                                                   "' is not a Pemiko workflow.\n\n"
-                                                   "Workflows are text files whose names end in \".txt\"; "
-                                                   "please choose one of those."),
-                                "Not a Workflow File", wxOK | wxICON_WARNING);
-        refusal.ShowModal();
-        return;
+    // The whole path: a path typed into the dialog may name another folder than the one it shows.
+    const std::string path = dialog.GetPath().ToStdString(wxConvUTF8);
+    open_chosen_workflow(window, path);
+}
+
+bool open_chosen_workflow(wxFrame* window, const std::string& path) {
+    if (const std::optional<OpenRefusal> refusal = open_refusal(path)) {
+        wxMessageDialog message(window, message_text(refusal->text), wxString::FromUTF8(refusal->title),
+                                wxOK | wxICON_WARNING);
+        message.ShowModal();
+        return false;
     }
     WorkflowEditor* old_editor = as_editor(window);
-    if (launch_workflow(window, path) && old_editor) old_editor->Destroy();
+    const bool opened = launch_workflow(window, path);
+    if (opened && old_editor) old_editor->Destroy();
+    return opened;
 }
 
 void on_exit(wxFrame* window) { window->Close(); }

@@ -2,6 +2,7 @@
 // The menu bar, icon and background shared by the selection window and the editor.
 
 #include <functional>
+#include <string>
 
 class wxFrame;
 
@@ -25,6 +26,9 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
 void on_about(wxFrame* window);
 // File, Open: a ".txt" workflow file chosen in a file dialog opens in a new editor.
 void on_open(wxFrame* window);
+// Opens the workflow file at `path` (UTF-8), chosen with File › Open, in place of the window's
+// editor; refuses, with a message, a path that names no existing workflow file. True when opened.
+bool open_chosen_workflow(wxFrame* window, const std::string& path);
 void on_exit(wxFrame* window);
 
 }  // namespace pemiko

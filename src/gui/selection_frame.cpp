@@ -15,6 +15,7 @@
 
 #include "core/line_language.h"
 #include "core/recent_list.h"
+#include "core/shown_text.h"
 #include "core/update_check.h"
 #include "core/utf8_path.h"
 #include "core/workflow_file.h"
@@ -24,6 +25,7 @@
 #include "gui/settings_prompts.h"
 #include "gui/update_check.h"
 #include "gui/widget_helpers.h"
+#include "gui/window_fit.h"
 #include "gui/workflow_operations.h"
 
 namespace pemiko {
@@ -53,7 +55,7 @@ SelectionFrame::SelectionFrame(ShellServices services)
     recent_workflows = read_recent_list(path_from_utf8(recent_workflows_path));
     build_content();
 
-    Fit();
+    fit_to_content(this);
     ok_button->SetFocus();
     Centre();
     Show();
@@ -125,15 +127,15 @@ void SelectionFrame::on_ok() {
     const std::string name = capitalised_workflow_name(name_box->GetValue().ToStdString(wxConvUTF8));
     if (const std::string problem = workflow_name_problem(name); !problem.empty()) {
         wxMessageDialog dialog(this,
-                               wxString::FromUTF8("\"" + name + "\" cannot be used as a workflow name.\n" +
-                                                  problem + "\nPlease enter another name."),
+                               message_text("\"" + name + "\" cannot be used as a workflow name.\n" +
+                                            problem + "\nPlease enter another name."),
                                "Invalid File Name", wxOK | wxICON_EXCLAMATION);
         dialog.ShowModal();
         return;
     }
-    wxMessageDialog confirm(
-        nullptr, wxString::FromUTF8("Please confirm that \"" + name + "\" is your desired workflow."),
-        "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
+    wxMessageDialog confirm(nullptr,
+                            message_text("Please confirm that \"" + name + "\" is your desired workflow."),
+                            "Pemiko Workflow Confirmation", wxYES_NO | wxICON_INFORMATION);
     if (confirm.ShowModal() != wxID_YES) return;
     launch_workflow(this, utf8_from_path(workflow_path_in(path_from_utf8(workflow_directory), name)));
 }
@@ -152,15 +154,17 @@ void SelectionFrame::update_recent_workflows() {
     recent_caption->Show(!recent_workflows.empty() && shown != 0);
     for (std::size_t i = 0; i < recent_workflows.size() && i < std::size_t(std::max(shown, 0LL)); ++i) {
         const std::string path = recent_workflows[i];
+        // A long name is shortened in its middle, so the row stays on the screen; the tooltip
+        // holds the whole path.
         auto* button = new wxButton(recent_caption->GetParent(), wxID_ANY,
-                                    wxString::FromUTF8(workflow_name_of_path(path)));
+                                    wxString::FromUTF8(shortened_in_middle(workflow_name_of_path(path), 40)));
+        button->SetToolTip(wxString::FromUTF8(path));
         button->Bind(wxEVT_BUTTON, [this, path](wxCommandEvent&) { launch_workflow(this, path, true); });
         recent_row_->Add(button, 0, wxLEFT | wxRIGHT, 2);
         recent_buttons.push_back(button);
     }
-    recent_row_->Layout();
-    recent_block_->Layout();
-    Layout();
+    // The row may have grown past the window, as after a rename on save.
+    if (GetSizer()) fit_within_display(this);
 }
 
 // Shared by the window and the worker of its update check; the window lets go of it when it

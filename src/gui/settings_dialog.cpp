@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -22,6 +23,7 @@
 #include "gui/editor_seam.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
+#include "gui/window_fit.h"
 #include "gui/workflow_operations.h"
 
 namespace pemiko {
@@ -75,7 +77,10 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     settings = with_store([&] { return import_settings(store_); });
     settings_as_imported = settings;
 
-    auto* panel = new wxPanel(this);
+    // Scrolls when the open panes make the window taller than the screen: OK and Cancel stay in view.
+    auto* panel = new wxScrolledWindow(this);
+    panel_ = panel;
+    panel->SetScrollRate(10, 10);
     panel->SetBackgroundColour(*wxWHITE);
     auto* column = new wxBoxSizer(wxVERTICAL);
 
@@ -183,8 +188,9 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     ok_button = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
     if (ok_button) ok_button->Enable(false);
 
-    Fit();
+    fit_within_display(this, panel_);
     CentreOnParent();
+    keep_on_display(this);
 }
 
 wxCollapsiblePane* SettingsDialog::add_pane(wxWindow* panel, wxSizer* column, const wxString& title) {
@@ -194,10 +200,8 @@ wxCollapsiblePane* SettingsDialog::add_pane(wxWindow* panel, wxSizer* column, co
     pane->GetPane()->SetBackgroundColour(*wxWHITE);
     // The header keeps its look when it loses the focus to a widget of its pane.
     pane->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent&) {});
-    pane->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) {
-        Layout();
-        Fit();
-    });
+    pane->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED,
+               [this](wxCollapsiblePaneEvent&) { fit_within_display(this, panel_); });
     column->Add(pane, 0, wxEXPAND | wxBOTTOM, kSectionSpacing);
     return pane;
 }
@@ -249,9 +253,11 @@ void SettingsDialog::setting_change(std::string_view key, SettingValue value) {
 }
 
 void SettingsDialog::set_workflow_folder_text() {
-    workflow_folder_st->SetLabel(
-        wxString::FromUTF8(workflow_folder_text(settings.text(keys::kWorkflowFolder))));
-    if (GetSizer()) Layout();
+    const std::string folder = settings.text(keys::kWorkflowFolder);
+    workflow_folder_st->SetLabel(wxString::FromUTF8(workflow_folder_text(folder)));
+    workflow_folder_st->SetToolTip(wxString::FromUTF8(folder));
+    // A longer folder widens the picker too.
+    if (GetSizer()) fit_within_display(this, panel_);
 }
 
 void open_settings(wxFrame* window) {

@@ -55,6 +55,7 @@ private:
     wxComboBox* add_choice(wxWindow* parent, wxSizer* box, const wxString& label, std::string_view key);
     void bind_option_panels();
 
+    wxWindow* panel_ = nullptr;  // scrolls what does not fit on the screen
     GuiSettingsPrompts prompts_;
     SettingsStore store_;
 };

@@ -1,10 +1,12 @@
 #include "gui/widget_helpers.h"
 
+#include <wx/arrstr.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pemiko {
@@ -13,6 +15,19 @@ void change_font(wxWindow* widget, int size, wxFontFamily family, wxFontStyle st
                  std::optional<wxColour> color) {
     widget->SetFont(wxFont(wxFontInfo(size).Family(family).Style(style).Weight(weight)));
     if (color) widget->SetForegroundColour(*color);
+    // The toolkit goes on measuring a text in its old font until the window is on screen, but
+    // windows are sized to their content before that: the text asks for its new font's room.
+    if (auto* text = dynamic_cast<wxStaticText*>(widget)) {
+        wxSize needed;
+        wxArrayString lines = wxSplit(text->GetLabel(), '\n', '\0');
+        if (lines.empty()) lines.Add(wxEmptyString);  // an empty text still takes a line's height
+        for (const wxString& line : lines) {
+            const wxSize extent = text->GetTextExtent(line.empty() ? wxString("Ag") : line);
+            needed.x = std::max(needed.x, line.empty() ? 0 : extent.x);
+            needed.y += extent.y;
+        }
+        text->SetMinSize(needed);
+    }
 }
 
 wxStaticText* non_flickering_static_text(wxWindow* parent, const wxString& label) {

@@ -17,6 +17,7 @@
 #include "gui/editor_seam.h"
 #include "gui/save_changes_dialog.h"
 #include "gui/selection_frame.h"
+#include "gui/window_fit.h"
 
 namespace pemiko {
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void show_problem(wxWindow* owner, const std::string& title, const std::string& text) {
-    wxMessageDialog dialog(owner, wxString::FromUTF8(text), wxString::FromUTF8(title), wxOK | wxICON_WARNING);
+    wxMessageDialog dialog(owner, message_text(text), wxString::FromUTF8(title), wxOK | wxICON_WARNING);
     dialog.ShowModal();
 }
 
@@ -39,7 +40,7 @@ SelectionFrame* selection_of(wxFrame* owner) {
 class RenameDialog : public wxTextEntryDialog {
 public:
     RenameDialog(WorkflowEditor& editor)
-        : wxTextEntryDialog(&editor, wxString::FromUTF8(rename_workflow_message(editor.workflow_name)),
+        : wxTextEntryDialog(&editor, message_text(rename_workflow_message(editor.workflow_name)),
                             wxString::FromUTF8(std::string(kRenameWorkflowCaption))) {
         m_textctrl->SetMaxLength(35);
         m_textctrl->SetValidator(CharValidator("file_name", &editor));
@@ -51,8 +52,7 @@ public:
 bool confirm_long_workflow(const std::string& workflow_name, std::size_t line_count, long long limit) {
     const std::string text =
         long_workflow_text(workflow_name, line_count, limit, SoftwareInfo::instance().name);
-    wxMessageDialog dialog(nullptr, wxString::FromUTF8(text),
-                           wxString::FromUTF8(std::string(kLongWorkflowTitle)),
+    wxMessageDialog dialog(nullptr, message_text(text), wxString::FromUTF8(std::string(kLongWorkflowTitle)),
                            wxYES_NO | wxICON_WARNING | wxCENTRE);
     return dialog.ShowModal() == wxID_YES;
 }
@@ -95,8 +95,6 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
     }
     selection->recent_workflows = with_path_at_front(selection->recent_workflows, path);
     selection->update_recent_workflows();
-    selection->Layout();
-    selection->Fit();
     return true;
 }
 
@@ -176,7 +174,7 @@ SaveAnswer save_workflow(WorkflowEditor& editor) {
 }
 
 void delete_workflow(WorkflowEditor& editor) {
-    wxMessageDialog question(nullptr, wxString::FromUTF8(delete_workflow_question(editor.workflow_name)),
+    wxMessageDialog question(nullptr, message_text(delete_workflow_question(editor.workflow_name)),
                              wxString::FromUTF8(std::string(kDeleteWorkflowTitle)),
                              wxYES_NO | wxICON_INFORMATION);
     if (question.ShowModal() != wxID_YES) return;
@@ -206,12 +204,7 @@ bool close_window(WorkflowEditor& editor, bool quit_all) {
         selection.Close(true);
         return true;
     }
-    const wxPoint at = editor.GetPosition();
-    const wxSize editor_size = editor.GetSize();
-    const wxSize selection_size = selection.GetSize();
-    selection.SetPosition(wxPoint(at.x + (editor_size.x - selection_size.x) / 2,
-                                  at.y + (editor_size.y - selection_size.y) / 2));
-    selection.Show();
+    show_centred_on(&selection, editor.GetRect());
     selection.Raise();
     selection.Layout();
     editor.Destroy();

@@ -45,7 +45,7 @@ TEST_F(AboutDialogTest, ShowsNameVersionDescriptionSiteAndNotice) {
 }
 
 TEST_F(AboutDialogTest, FileAboutOpensItModallyAndEulaShowsTheAgreement) {
-    write_file(data / "license.txt", "Line one of the agreement.\nLine two.\n");
+    write_file(data / "license.txt", "Paragraph one of\nthe agreement.\n\nParagraph two.\n");
     SelectionFrame* selection = make_selection();
     wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
     wxTEST_DIALOG(selection->GetEventHandler()->ProcessEvent(about),
@@ -55,7 +55,9 @@ TEST_F(AboutDialogTest, FileAboutOpensItModallyAndEulaShowsTheAgreement) {
     EULADialog eula(&dialog, selection->software_info);
     EXPECT_EQ(eula.GetTitle(), "Pemiko: End User License Agreement");
     EXPECT_EQ(eula.GetName(), "eula_frame");
-    EXPECT_EQ(eula.text->GetValue(), "Line one of the agreement.\nLine two.\n");
+    // The box wraps the paragraphs itself: the file's own line breaks inside them would leave
+    // one-word lines wherever the two widths differ.
+    EXPECT_EQ(eula.text->GetValue(), "Paragraph one of the agreement.\n\nParagraph two.\n");
     EXPECT_FALSE(eula.text->IsEditable());
     EXPECT_EQ(eula.GetMinSize(), wxSize(400, 300));
     EXPECT_EQ(eula.GetSize(), wxSize(500, 500));

@@ -12,6 +12,7 @@
 #include "core/software_info.h"
 #include "editor_fixture.h"
 #include "gui/editor/advanced_edit_guide.h"
+#include "layout_checks.h"
 
 namespace pemiko::testing {
 namespace {
@@ -138,6 +139,26 @@ TEST_F(AdvancedEditTest, AGuideOpenAtOkStaysOnScreenUntilClosed) {
                   }));
     flush_events();
     EXPECT_EQ(guides_on_screen(), 0);
+}
+
+TEST_F(AdvancedEditTest, TheGuideOpensBesideTheEditorAndLeavesItsButtonsFree) {
+    open({"Wait 1"});
+    wxTEST_DIALOG(open_advanced_edit_frame(*editor), WorkAdvancedEdit([&](AdvancedEdit& dialog) {
+                      dialog.Show();
+                      pemiko::test::wait_until_framed(&dialog);
+                      dialog.advanced_edit_guide();
+                      if (open_edit_guide()) pemiko::test::wait_until_framed(open_edit_guide());
+                      AdvancedEditGuide* guide = open_edit_guide();
+                      EXPECT_NE(guide, nullptr);
+                      if (guide) {
+                          EXPECT_FALSE(guide->GetScreenRect().Intersects(dialog.GetScreenRect()))
+                              << guide->GetScreenRect() << " over " << dialog.GetScreenRect();
+                          EXPECT_TRUE(pemiko::test::on_screen(guide)) << guide->GetScreenRect();
+                      }
+                      dialog.Close();
+                      return dialog.GetReturnCode();
+                  }));
+    flush_events();
 }
 
 TEST_F(AdvancedEditTest, TheGuideListsTheTenEntriesInOrder) {

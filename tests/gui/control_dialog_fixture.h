@@ -20,6 +20,12 @@
 namespace pemiko::testing {
 
 class ControlDialogTest : public EditorTest {
+public:
+    // Hands the keyboard to the top-level window at that screen point as a user's click would:
+    // without a window manager nobody hands it to a new window, and a window manager hands it
+    // only to windows that a user acted on.
+    static void give_keyboard_focus_at(int x, int y);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,9 +46,6 @@ protected:
     static std::string label(const wxStaticText* text);
     // With PEMIKO_SCREENSHOT_DIR set, saves the screen area of `window` there as `<name>.png`.
     static void capture(wxWindow* window, const std::string& name);
-    // Without a window manager nobody hands the keyboard to a new window; does what one would for
-    // the top-level window at that screen point.
-    static void give_keyboard_focus_at(int x, int y);
     // Whether any key of the keyboard or any pointer button is down on the X server.
     static bool any_key_or_button_held();
 

@@ -11,9 +11,10 @@
 #include <iostream>
 
 #include "control_dialog_fixture.h"
+#include "desktop_text_field.h"
 #include "gui/execute_ctrl_counter_dialog.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
-#include "desktop_text_field.h"
+#include "layout_checks.h"
 
 namespace pemiko::testing {
 namespace {
@@ -66,6 +67,10 @@ TEST_F(ExecuteDialogTest, OpensArmedWithItsDirectionsAndOptions) {
     EXPECT_EQ(label(d.start_directions), "Start: Press the right control key 3 times");
     EXPECT_EQ(label(d.stop_directions), "Stop: Move the mouse to the upper-left screen corner");
     EXPECT_EQ(d.stop_directions->GetForegroundColour(), kDarkRed);
+    // Wide enough for its directions before the options open.
+    pemiko::test::wait_until_framed(&d);
+    EXPECT_TRUE(pemiko::test::text_shows_whole(d.start_directions)) << d.start_directions->GetSize().x;
+    EXPECT_TRUE(pemiko::test::text_shows_whole(d.stop_directions)) << d.stop_directions->GetSize().x;
     EXPECT_TRUE(d.execute_collpane->IsCollapsed());
     for (const char* name :
          {"Execute pause between commands checked", "Execute pause between commands",

@@ -13,17 +13,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/shown_text.h"
+#include "core/text_util.h"
+#include "core/utf8_path.h"
 #include "gui/editor_seam.h"
 #include "gui/frame_menus.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
 #include "gui/workflow_operations.h"
-#include "core/utf8_path.h"
 
 namespace pemiko::test {
 
@@ -70,7 +71,9 @@ public:
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override {
         EXPECT_EQ(dialog->GetCaption().ToStdString(wxConvUTF8), title_);
-        const std::string message = dialog->GetMessage().ToStdString(wxConvUTF8);
+        // The text as the user reads it: break chances in long words are invisible.
+        const std::string message =
+            replace_all(dialog->GetMessage().ToStdString(wxConvUTF8), kBreakChance, "");
         if (!text_.empty()) {
             EXPECT_THAT(message, ::testing::HasSubstr(text_)) << "in \"" << title_ << "\"";
         }

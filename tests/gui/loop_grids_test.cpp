@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "flow_editor_fixture.h"
 #include "gui/editor/add_loop_commands_dialog.h"
 #include "gui/editor/loop_list_grid.h"
 #include "gui/editor/loop_row.h"
 #include "gui/editor/loop_table_grid.h"
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
+#include "layout_checks.h"
 
 namespace pemiko::grid_test {
 namespace {
@@ -160,6 +166,34 @@ TEST_F(LoopGridsTest, ImportFillsTheGridFromEachFormat) {
         EXPECT_EQ(table_loop_line(dialog.table()), wxString::FromUTF8(c.line).utf8_string());
         EXPECT_EQ(dialog.grid->GetRowLabelValue(3), "3");
     }
+}
+
+TEST_F(LoopGridsTest, AWideImportWidensTheDialogAndScrollsWhatStillDoesNotFit) {
+    const std::filesystem::path sheet =
+        std::filesystem::temp_directory_path() / ("pemiko-wide-" + std::to_string(::getpid()) + ".csv");
+    {
+        std::ofstream out(sheet);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 80; ++column)
+                out << (column ? "," : "") << "A rather long cell " << column;
+            out << "\n";
+        }
+    }
+    LoopTableGrid dialog(nullptr, "Flows", "", {{"Name"}});
+    dialog.Show();
+    test::wait_until_framed(&dialog);
+    const int width_before = dialog.GetSize().x;
+    dialog.import_file(sheet.string());
+    test::wait_until_framed(&dialog);
+    std::filesystem::remove(sheet);
+    EXPECT_EQ(dialog.grid->GetNumberCols(), 80);
+    EXPECT_GT(dialog.GetSize().x, width_before) << "widened for the new columns";
+    EXPECT_TRUE(test::on_screen(&dialog)) << dialog.GetScreenRect();
+    EXPECT_TRUE(test::shows_whole(dialog.grid))
+        << "the grid ends inside the dialog: " << dialog.grid->GetScreenRect();
+    EXPECT_GT(dialog.grid->CellToRect(0, 79).GetRight(), dialog.grid->GetClientSize().x)
+        << "more than the screen holds";
+    EXPECT_TRUE(dialog.grid->IsScrollbarShown(wxHORIZONTAL)) << "the rest scrolls";
 }
 
 TEST_F(LoopGridsTest, ImportedLineBreaksKeepTheLoopLineWholeAndShowAgainInTheGrid) {

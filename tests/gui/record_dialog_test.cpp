@@ -12,6 +12,7 @@
 #include "control_dialog_fixture.h"
 #include "gui/record_ctrl_counter_dialog.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
+#include "layout_checks.h"
 
 namespace pemiko::testing {
 namespace {
@@ -72,6 +73,9 @@ TEST_F(RecordDialogTest, OpensArmedWithTheOptionsOfTheSettings) {
     EXPECT_EQ(d.GetName(), "record_counter_dialog");
     EXPECT_EQ(d.GetTitle(), "Record - Test");
     EXPECT_EQ(label(d.directions_a), "Start: Press the right control key 3 times");
+    // Wide enough for its directions before the options open.
+    pemiko::test::wait_until_framed(&d);
+    EXPECT_TRUE(pemiko::test::text_shows_whole(d.directions_a)) << d.directions_a->GetSize().x;
     EXPECT_TRUE(d.record_collpane->IsShown());
     EXPECT_TRUE(d.record_collpane->IsCollapsed());
     EXPECT_TRUE(d.options.pauses_over->GetValue());

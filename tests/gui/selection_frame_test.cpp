@@ -9,6 +9,7 @@
 #include "gui/update_check.h"
 #include "gui/workflow_operations.h"
 #include "gui_test_support.h"
+#include "layout_checks.h"
 
 namespace pemiko::test {
 namespace {
@@ -71,6 +72,51 @@ TEST_F(SelectionFrameTest, EmptyBlankOrPlaceholderNameShowsInvalidFileName) {
     EXPECT_TRUE(fs::is_empty(workflows));
 }
 
+// The longest run of characters in which the text offers no place to wrap.
+size_t longest_unbreakable_run(const std::string& text) {
+    size_t longest = 0;
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, kBreakChance.size(), kBreakChance) == 0 || text[i] == ' ' || text[i] == '\n') {
+            run = 0;
+            if (text[i] != ' ' && text[i] != '\n') i += kBreakChance.size() - 1;
+        } else {
+            longest = std::max(longest, ++run);
+        }
+    }
+    return longest;
+}
+
+// A message box, answered with `answer`, whose text is kept as the box shows it.
+class SeeMessage : public wxExpectModalBase<wxMessageDialog, SeeMessage> {
+public:
+    SeeMessage(std::string* text, int answer) : text_(text), answer_(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        *text_ = dialog->GetMessage().utf8_string();
+        return answer_;
+    }
+
+private:
+    std::string* text_;
+    int answer_;
+};
+
+TEST_F(SelectionFrameTest, ALongNameWithoutSpacesCanWrapInTheMessageBoxes) {
+    SelectionFrame* frame = make_selection();
+    // Too long for a file name: refused. Long but possible: asked about.
+    for (const size_t length : {300u, 120u}) {
+        frame->name_box->ChangeValue(std::string(length, 'q'));
+        std::string shown;
+        wxTEST_DIALOG(frame->on_ok(), SeeMessage(&shown, wxID_NO));
+        EXPECT_THAT(replace_all(shown, kBreakChance, ""),
+                    ::testing::HasSubstr("Q" + std::string(length - 1, 'q')));
+        EXPECT_LE(longest_unbreakable_run(shown), 22u) << length << " characters: " << shown;
+    }
+    EXPECT_TRUE(fs::is_empty(workflows));
+}
+
 TEST_F(SelectionFrameTest, EnterInTheNameBoxRunsOk) {
     SelectionFrame* frame = make_selection();
     frame->name_box->ChangeValue("  ");
@@ -90,6 +136,35 @@ TEST_F(SelectionFrameTest, NamesThatAreNoPlainFileNameAreRefusedBeforeAnyFileIsT
     }
     EXPECT_TRUE(fs::is_empty(workflows));
     EXPECT_FALSE(fs::exists(root / "Escape.txt"));
+}
+
+TEST_F(SelectionFrameTest, EverythingShowsWholeOnTheScreenWhateverTheWindowHolds) {
+    SelectionFrame* frame = make_selection(5);
+    auto check = [frame](const std::string& when) {
+        wait_until_framed(frame);
+        EXPECT_TRUE(on_screen(frame)) << when << ": " << frame->GetScreenRect();
+        for (wxWindow* child : frame->GetChildren().front()->GetChildren()) {
+            if (!child->IsShown()) continue;
+            if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child)) {
+                EXPECT_TRUE(text_shows_whole(child))
+                    << when << ": \"" << child->GetLabel() << "\" " << child->GetScreenRect();
+            }
+        }
+    };
+    check("opened");
+    // A rename on save gives the recent row a longer name.
+    frame->recent_workflows = {"/x/Quarterly report for the northern region.txt", "/x/Invoices.txt",
+                               "/x/Yearly summary of every branch office.txt", "/x/Timesheet.txt"};
+    frame->update_recent_workflows();
+    settle();
+    check("longer recent names");
+
+    const std::string very_long = std::string(300, 'q');
+    frame->recent_workflows = {"/x/" + very_long + ".txt"};
+    frame->update_recent_workflows();
+    settle();
+    check("a name of 300 characters");
+    EXPECT_EQ(frame->recent_buttons.at(0)->GetToolTipText().ToStdString(), "/x/" + very_long + ".txt");
 }
 
 TEST_F(SelectionFrameTest, RecentButtonsFollowTheSettingAndShowBaseNames) {

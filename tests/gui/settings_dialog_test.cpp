@@ -2,7 +2,9 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/collpane.h>
 #include <wx/combobox.h>
+#include <wx/filepicker.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -10,6 +12,7 @@
 #include "core/settings_changes.h"
 #include "gui/save_changes_dialog.h"
 #include "gui_test_support.h"
+#include "layout_checks.h"
 
 namespace pemiko::test {
 namespace {
@@ -57,6 +60,13 @@ void select(wxRadioButton* button) {
     event.SetEventObject(button);
     event.SetInt(1);
     button->ProcessWindowEvent(event);
+}
+
+// Opens a pane as a click on its header does.
+void open_pane(wxCollapsiblePane* pane) {
+    pane->Expand();
+    wxCollapsiblePaneEvent event(pane, pane->GetId(), false);
+    pane->GetEventHandler()->ProcessEvent(event);
 }
 
 class SettingsDialogTest : public ShellTest {
@@ -214,6 +224,46 @@ TEST_F(SettingsDialogTest, RestartFromTheEditorGoesThroughItsSaveQuestion) {
     }
     EXPECT_EQ(selections, 1);
     EXPECT_EQ(read_file(workflows / "Demo.txt"), "Wait 1\r\n");
+}
+
+TEST_F(SettingsDialogTest, StaysOnTheScreenWithItsButtonsInViewWhateverItShows) {
+    SelectionFrame* selection = selection_with_file();
+    auto* dialog = new SettingsDialog(selection);
+    dialog->Show();
+    wait_until_framed(dialog);
+    EXPECT_TRUE(on_screen(dialog)) << dialog->GetScreenRect();
+    EXPECT_TRUE(shows_whole(dialog->folder_picker)) << dialog->GetScreenRect();
+    EXPECT_TRUE(shows_whole(dialog->execute_pane)) << dialog->GetScreenRect();
+
+    // One click after the other, each handled before the next.
+    for (wxCollapsiblePane* pane : {dialog->editor_pane, dialog->record_pane, dialog->execute_pane}) {
+        open_pane(pane);
+        wait_until_framed(dialog);
+    }
+    EXPECT_TRUE(on_screen(dialog)) << "all panes open: " << dialog->GetScreenRect();
+    for (wxWindow* shown :
+         {static_cast<wxWindow*>(dialog->ok_button), static_cast<wxWindow*>(dialog->hotkeys_box),
+          static_cast<wxWindow*>(dialog->execute_options.execute_type_interval_input)}) {
+        EXPECT_TRUE(shows_whole(shown))
+            << "all panes open: " << shown->GetScreenRect() << " in " << dialog->GetScreenRect();
+    }
+
+    // A screen too small for the content: what does not fit scrolls, OK and Cancel stay in view.
+    dialog->SetSize(dialog->GetSize().x, 400);
+    dialog->Layout();
+    settle();
+    EXPECT_TRUE(shows_whole(dialog->ok_button)) << dialog->ok_button->GetScreenRect();
+    EXPECT_TRUE(shows_whole(dialog->FindWindow(wxID_CANCEL)));
+
+    // A longer folder makes its row wider: the window grows with it.
+    const fs::path deep = workflows / std::string(60, 'f') / std::string(60, 'g');
+    fs::create_directories(deep);
+    dialog->setting_change(keys::kWorkflowFolder, deep.string());
+    settle();
+    EXPECT_TRUE(shows_whole(dialog->folder_picker)) << dialog->folder_picker->GetScreenRect();
+    EXPECT_TRUE(shows_whole(dialog->workflow_folder_st));
+    EXPECT_EQ(dialog->workflow_folder_st->GetToolTipText().ToStdString(), deep.string());
+    dialog->Destroy();
 }
 
 }  // namespace

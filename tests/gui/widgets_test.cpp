@@ -4,16 +4,19 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
+#include "control_dialog_fixture.h"
 #include "gui/char_validator.h"
 #include "gui/placeholder_text_ctrl.h"
 #include "gui/widget_helpers.h"
-#include "gui_test_support.h"
+#include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
+#include "layout_checks.h"
 
 namespace pemiko::test {
 namespace {
 
-class WidgetsTest : public testing::Test {
+class WidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame = new wxFrame(nullptr, wxID_ANY, "widgets");
@@ -178,6 +181,19 @@ TEST_F(WidgetsTest, ChangeFontKeepsTheColourUnlessOneIsGiven) {
     EXPECT_EQ(label->GetForegroundColour(), wxColour(35, 75, 160));
 }
 
+TEST_F(WidgetsTest, ATextInAnotherFontAsksForTheRoomThatFontTakes) {
+    // Windows are sized to their content before they are shown: a title measured in the old font
+    // was cut to its first word.
+    for (const int size : {18, 22, 8}) {
+        auto* title = new wxStaticText(frame, wxID_ANY, "Pemiko Automation");
+        change_font(title, size);
+        const wxSize needed = title->GetTextExtent("Pemiko Automation");
+        EXPECT_GE(title->GetEffectiveMinSize().x, needed.x) << size << " pt";
+        EXPECT_GE(title->GetEffectiveMinSize().y, needed.y) << size << " pt";
+        title->Destroy();
+    }
+}
+
 TEST_F(WidgetsTest, TabAndShiftTabBothMoveTheFocusForward) {
     // In a panel, as the program's boxes are: it moves the focus between its children. A third box
     // shows a focus that moved twice.
@@ -195,13 +211,25 @@ TEST_F(WidgetsTest, TabAndShiftTabBothMoveTheFocusForward) {
     panel->SetSizer(sizer);
     frame->Layout();
     frame->Raise();
+    wait_until_framed(frame);
+    // The keyboard focus moves inside the window that has the keyboard.
+    const wxRect area = frame->GetScreenRect();
+    pemiko::testing::ControlDialogTest::give_keyboard_focus_at(area.x + area.width / 2,
+                                                               area.y + area.height / 2);
+    for (int i = 0; i < 100 && !frame->IsActive(); ++i) {
+        settle();
+        wxMilliSleep(20);
+    }
     auto focused_name = [] {
         wxWindow* focus = wxWindow::FindFocus();
         return focus ? focus->GetName().ToStdString() : std::string("(none)");
     };
     for (bool shift : {false, true}) {
         first->SetFocus();
-        settle();
+        for (int i = 0; i < 50 && focused_name() != "first"; ++i) {
+            settle();
+            wxMilliSleep(20);
+        }
         ASSERT_EQ(focused_name(), "first");
         wxKeyEvent tab(wxEVT_KEY_DOWN);
         tab.m_keyCode = WXK_TAB;

@@ -1,9 +1,8 @@
 #include "gui/workflow_operations.h"
 
-#include <wx/filedlg.h>
-
 #include "gui/save_changes_dialog.h"
 #include "gui_test_support.h"
+#include "layout_checks.h"
 
 namespace pemiko::test {
 namespace {
@@ -13,6 +12,9 @@ protected:
     // The selection window with the workflow `name` opened from a file of `content`.
     TestEditor* open(const std::string& name, const std::string& content, int large_lines = 100) {
         selection = make_selection(3, large_lines);
+        // Framed by the window manager before the editor hides it, as a user's is: its size
+        // then counts the frame.
+        wait_until_framed(selection);
         write_file(workflows / (name + ".txt"), content);
         EXPECT_TRUE(launch_workflow(selection, (workflows / (name + ".txt")).string()));
         TestEditor* editor = open_editor_of(selection);
@@ -121,14 +123,22 @@ TEST_F(WorkflowOperationsTest, SaveQuestionAnswers) {
 }
 
 TEST_F(WorkflowOperationsTest, LeavingWithoutChangesAsksNothingAndCentresTheSelectionWindow) {
-    TestEditor* editor = open("Test", "Wait 1\r\n");
-    editor->SetSize(100, 100, 900, 700);
-    EXPECT_TRUE(close_window(*editor));
-    settle();
-    EXPECT_TRUE(selection->IsShown());
-    const wxSize size = selection->GetSize();
-    EXPECT_EQ(selection->GetPosition(), wxPoint(100 + (900 - size.x) / 2, 100 + (700 - size.y) / 2));
-    EXPECT_EQ(open_editor_of(selection), nullptr);
+    // Left at once, and left a while after it opened: a window manager puts a window that shows
+    // again back where it first was.
+    for (const bool at_once : {true, false}) {
+        SCOPED_TRACE(at_once ? "at once" : "after a while");
+        TestEditor* editor = open("Test", "Wait 1\r\n");
+        editor->SetSize(100, 100, 900, 700);
+        if (!at_once) wait_until_framed(editor);
+        EXPECT_TRUE(close_window(*editor));
+        wait_until_framed(selection);
+        EXPECT_TRUE(selection->IsShown());
+        const wxSize size = selection->GetSize();
+        EXPECT_EQ(selection->GetPosition(), wxPoint(100 + (900 - size.x) / 2, 100 + (700 - size.y) / 2));
+        EXPECT_EQ(open_editor_of(selection), nullptr);
+        selection->Destroy();
+        settle();
+    }
 }
 
 TEST_F(WorkflowOperationsTest, LeavingWithChangesAsksAndCancelKeepsTheEditor) {
@@ -222,7 +232,7 @@ TEST_F(WorkflowOperationsTest, OpenInTheEditorDeclinedKeepsTheCurrentEditorAndIt
     std::string big = "HardwareID: 17757\r\n";
     for (int i = 0; i < 20; ++i) big += "Wait 1\r\n";
     write_file(workflows / "Big.txt", big);
-    wxTEST_DIALOG(on_open(editor), wxExpectModal<wxFileDialog>((workflows / "Big.txt").string()),
+    wxTEST_DIALOG(open_chosen_workflow(editor, (workflows / "Big.txt").string()),
                   ExpectMessage("Long Workflow Warning", wxID_NO));
     settle();
     EXPECT_EQ(open_editor_of(selection), editor);
@@ -238,7 +248,8 @@ TEST_F(WorkflowOperationsTest, OpenInTheEditorReplacesItWithoutTheSaveQuestion) 
     TestEditor* editor = open("Current", "Wait 1\r\n");
     editor->lines.push_back("unsaved");
     write_file(workflows / "Next.txt", "HardwareID: 17757\r\nWait 5\r\n");
-    wxTEST_DIALOG(on_open(editor), wxExpectModal<wxFileDialog>((workflows / "Next.txt").string()));
+    expecting_no_dialog(
+        [&] { EXPECT_TRUE(open_chosen_workflow(editor, (workflows / "Next.txt").string())); });
     settle();
     TestEditor* next = open_editor_of(selection);
     ASSERT_NE(next, nullptr);
@@ -250,10 +261,30 @@ TEST_F(WorkflowOperationsTest, OpenInTheEditorReplacesItWithoutTheSaveQuestion) 
 TEST_F(WorkflowOperationsTest, OpenRefusesFilesThatAreNoWorkflows) {
     selection = make_selection();
     write_file(workflows / "picture.png", "x");
-    wxTEST_DIALOG(on_open(selection), wxExpectModal<wxFileDialog>((workflows / "picture.png").string()),
+    wxTEST_DIALOG(EXPECT_FALSE(open_chosen_workflow(selection, (workflows / "picture.png").string())),
                   ExpectMessage("Not a Workflow File", wxID_OK, "\".txt\""));
     EXPECT_TRUE(selection->IsShown());
     EXPECT_TRUE(selection->recent_workflows.empty());
+}
+
+TEST_F(WorkflowOperationsTest, OpenTakesExactlyTheChosenPathAndNeverMakesAFile) {
+    selection = make_selection();
+    // A folder other than the workflow folder, as a path typed into the dialog names it.
+    const fs::path elsewhere = root / "elsewhere" / "Lf.txt";
+    write_file(elsewhere, "HardwareID: 17757\r\nWait 3\r\n");
+    EXPECT_TRUE(open_chosen_workflow(selection, elsewhere.string()));
+    EXPECT_EQ(selection->workflow_path_name, elsewhere.string());
+    ASSERT_NE(open_editor_of(selection), nullptr);
+    EXPECT_EQ(open_editor_of(selection)->lines, std::vector<std::string>{"Wait 3"});
+    EXPECT_FALSE(fs::exists(workflows / "Lf.txt"));
+
+    for (const fs::path& missing : {workflows / "Lf.txt", root / "nowhere" / "Gone.txt"}) {
+        wxTEST_DIALOG(EXPECT_FALSE(open_chosen_workflow(selection, missing.string())),
+                      ExpectMessage("Workflow Not Found", wxID_OK, missing.string()));
+        EXPECT_FALSE(fs::exists(missing)) << "Open never makes a file";
+    }
+    EXPECT_EQ(selection->recent_workflows, std::vector<std::string>{elsewhere.string()});
+    EXPECT_EQ(selection->workflow_path_name, elsewhere.string());
 }
 
 TEST_F(WorkflowOperationsTest, HardwareMessageWhenTheHeaderIsMissingOrFromAnotherMachine) {

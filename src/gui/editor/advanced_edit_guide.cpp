@@ -8,11 +8,12 @@
 #include <string>
 
 #include "core/software_info.h"
+#include "core/web_addresses.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
 #include "gui/single_instance_windows.h"
-#include "core/web_addresses.h"
 #include "gui/widget_helpers.h"
+#include "gui/window_fit.h"
 
 namespace pemiko {
 
@@ -103,7 +104,12 @@ AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
     SetSizerAndFit(outer);
 
     Bind(wxEVT_CLOSE_WINDOW, &AdvancedEditGuide::on_close, this);
-    Centre();
+    // Beside its owner: over the advanced editor it would hide the text and its OK and Cancel.
+    if (owner) {
+        place_beside(this, owner);
+    } else {
+        Centre();
+    }
     Show();
 }
 

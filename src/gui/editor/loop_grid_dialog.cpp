@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "gui/images.h"
+#include "gui/window_fit.h"
 
 namespace pemiko {
 
@@ -45,7 +46,19 @@ void LoopGridDialog::finish_layout() {
     const wxSize min_size(content_size.GetWidth() + 120, wxDisplay(display).GetGeometry().GetHeight() / 2);
     SetMinSize(min_size);
     SetSize(min_size);
+    // The grid takes the room the dialog gives it and scrolls: sized to all of its cells, a grid
+    // that grew would reach past the dialog's edge.
+    grid->SetMinSize(wxSize(50, 50));
     Centre();
+}
+
+void LoopGridDialog::show_whole_grid() {
+    grid->InvalidateBestSize();
+    const wxSize around_grid = GetSize() - grid->GetSize();
+    const int wanted_width = grid->GetBestSize().x + around_grid.x;
+    if (wanted_width > GetSize().x) SetSize(wanted_width, GetSize().y);
+    keep_on_display(this);
+    Layout();
 }
 
 }  // namespace pemiko

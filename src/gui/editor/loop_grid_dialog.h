@@ -27,6 +27,9 @@ protected:
                           std::function<void()> formatting_function);
     wxButton* add_button(const wxString& label, std::function<void()> on_click, int space_after = 0);
     void finish_layout();
+    // After the grid grew (an import): the dialog widens to show all of it where the display has
+    // room; the grid scrolls for what does not fit.
+    void show_whole_grid();
 };
 
 }  // namespace pemiko

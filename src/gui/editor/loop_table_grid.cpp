@@ -88,6 +88,7 @@ void LoopTableGrid::import_file(const std::string& path) {
     format();
     grid->set_cell_texts(imported.rows);
     grid->resize_rows();
+    show_whole_grid();
 }
 
 CellRows LoopTableGrid::table() const { return table_from_grid(grid->cell_texts()); }

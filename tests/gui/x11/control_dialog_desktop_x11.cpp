@@ -9,15 +9,60 @@
 
 namespace pemiko::testing {
 
+namespace {
+
+bool has_property(Display* display, Window window, Atom property) {
+    int count = 0;
+    Atom* properties = XListProperties(display, window, &count);
+    bool found = false;
+    for (int i = 0; i < count; ++i) found = found || properties[i] == property;
+    if (properties) XFree(properties);
+    return found;
+}
+
+// The top-level window at the point as its program made it: a window manager puts each one into
+// a frame of its own and marks the window inside with WM_STATE.
+Window program_window_at(Display* display, int x, int y, bool& managed) {
+    const Window root = DefaultRootWindow(display);
+    const Atom wm_state = XInternAtom(display, "WM_STATE", True);
+    Window top = 0;
+    int at_x = 0, at_y = 0;
+    managed = false;
+    if (!XTranslateCoordinates(display, root, root, x, y, &at_x, &at_y, &top) || !top) return 0;
+    Window window = top;
+    while (window && wm_state != 0) {
+        if (has_property(display, window, wm_state)) {
+            managed = true;
+            return window;
+        }
+        Window child = 0;
+        if (!XTranslateCoordinates(display, root, window, x, y, &at_x, &at_y, &child)) break;
+        window = child;
+    }
+    return top;
+}
+
+}  // namespace
+
 void ControlDialogTest::give_keyboard_focus_at(int x, int y) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
-    const Window root = DefaultRootWindow(display);
-    Window child = 0;
-    int at_x = 0, at_y = 0;
-    if (XTranslateCoordinates(display, root, root, x, y, &at_x, &at_y, &child) && child) {
-        XSetInputFocus(display, child, RevertToParent, CurrentTime);
+    bool managed = false;
+    if (const Window window = program_window_at(display, x, y, managed); window && managed) {
+        // The request a task bar sends for a click on the window's button.
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;  // from the user
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else if (window) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
     }
+    XSync(display, False);
     XCloseDisplay(display);
 }
 
