@@ -11,8 +11,8 @@
 #include <wx/textctrl.h>
 
 #include "gui/editor/edit_frame.h"
-#include "scratch_editor.h"
 #include "gui/editor/row_moves.h"
+#include "scratch_editor.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ SelectionFrame* selection_window() {
 }
 
 void close(EditFrame* editor) {
-    editor->lines_when_launched = editor->lines;
+    editor->document.mark_saved();
     editor->Destroy();
     flush();
 }

@@ -56,14 +56,14 @@ TEST_F(EditorKeyboardTest, ChoosingTheLoopsPresentBehaviourAgainResetsTheLoop) {
     synth->key_tap("escape");
     wait_until([] { return false; }, 0.5);
     EXPECT_EQ(behaviour->GetValue(), "Multiple times");
-    EXPECT_EQ(editor->lines[0], "Loop multiple times 517 {");
+    EXPECT_EQ(editor->lines()[0], "Loop multiple times 517 {");
 
     // The present behaviour chosen again.
     synth->hotkey({"alt", "down"});
     wait_until([] { return false; }, 0.5);
     synth->key_tap("enter");
-    EXPECT_TRUE(wait_until([&] { return editor->lines[0] == "Loop multiple times 1 {"; }, 3))
-        << editor->lines[0];
+    EXPECT_TRUE(wait_until([&] { return editor->lines()[0] == "Loop multiple times 1 {"; }, 3))
+        << editor->lines()[0];
     EXPECT_EQ(behaviour->GetValue(), "Multiple times");
 }
 

@@ -25,7 +25,9 @@ protected:
         return lines;
     }
 
-    bool waiting(size_t position) const { return row_is_waiting(editor->edit_row_widget_sizers.at(position)); }
+    bool waiting(size_t position) const {
+        return row_is_waiting(editor->edit_row_widget_sizers.at(position));
+    }
 
     void scroll_to_end() {
         editor->edit->Scroll(0, editor->edit->GetVirtualSize().y);
@@ -34,14 +36,14 @@ protected:
 
     // Every row, built now, shows its own line's wait and its own depth.
     void expect_rows_match_lines() {
-        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines.size());
-        for (size_t k = 0; k < editor->lines.size(); ++k) {
-            const std::string& line = editor->lines[k];
+        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines().size());
+        for (size_t k = 0; k < editor->lines().size(); ++k) {
+            const std::string& line = editor->lines()[k];
             if (line.rfind("Wait ", 0) != 0) continue;
             const auto boxes = widgets_of_type<wxTextCtrl>(k);
             ASSERT_FALSE(boxes.empty()) << k;
             EXPECT_EQ(boxes.front()->GetValue().ToStdString(), line.substr(5)) << k;
-            EXPECT_EQ(indent_width(k), 20 * editor->indents[k]) << k;
+            EXPECT_EQ(indent_width(k), 20 * editor->document.depths()[k]) << k;
         }
     }
 };
@@ -51,7 +53,7 @@ TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
     lines[150] = "Assign {{~Name~}}=x";
     open(lines);
 
-    ASSERT_EQ(editor->lines.size(), 200u);
+    ASSERT_EQ(editor->lines().size(), 200u);
     EXPECT_EQ(editor->edit_row_widget_sizers.size(), 200u);
     EXPECT_EQ(editor->edit_row_container_sizers.size(), 200u);
     EXPECT_FALSE(waiting(0)) << "the first rows are in view";
@@ -59,7 +61,8 @@ TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
     EXPECT_TRUE(waiting(199));
     EXPECT_FALSE(waiting(150)) << "an assignment fills the Variables menu, so it is built at once";
     EXPECT_TRUE(editor->variables_menu_items.count("Name"));
-    EXPECT_EQ(editor->edit_row_container_sizers[100]->GetSize().y, editor->edit_row_container_sizers[0]->GetSize().y)
+    EXPECT_EQ(editor->edit_row_container_sizers[100]->GetSize().y,
+              editor->edit_row_container_sizers[0]->GetSize().y)
         << "a waiting row holds the room it will take, so the scroll bar stays put";
 
     scroll_to_end();
@@ -92,16 +95,16 @@ TEST_F(LongWorkflow, WaitingRowsFollowDeletesAndMovesAroundThem) {
 
     // The loop goes, its body moves out one level, rows still waiting included.
     delete_command(*editor, 0L);
-    ASSERT_EQ(editor->lines.size(), 60u);
+    ASSERT_EQ(editor->lines().size(), 60u);
     ASSERT_TRUE(waiting(54));
     // A waiting row moved by the book-keeping of its neighbours, then one moved itself.
     move_command_down(*editor, editor->edit_row_widget_sizers[40]);
     move_command_up(*editor, editor->edit_row_widget_sizers[50]);
     delete_command(*editor, 45L);
-    EXPECT_EQ(editor->lines[40], "Wait 42");
-    EXPECT_EQ(editor->lines[41], "Wait 41");
-    EXPECT_EQ(editor->lines[48], "Wait 51");
-    EXPECT_EQ(editor->lines[49], "Wait 50");
+    EXPECT_EQ(editor->lines()[40], "Wait 42");
+    EXPECT_EQ(editor->lines()[41], "Wait 41");
+    EXPECT_EQ(editor->lines()[48], "Wait 51");
+    EXPECT_EQ(editor->lines()[49], "Wait 50");
     expect_rows_match_lines();
 }
 
@@ -124,7 +127,7 @@ TEST_F(LongWorkflow, TheWheelOverATypedTextScrollsTheRows) {
 
 TEST_F(LongWorkflow, ShortWorkflowsAreBuiltWhole) {
     open(numbered_waits(EditFrame::rows_built_at_once));
-    for (size_t k = 0; k < editor->lines.size(); ++k) EXPECT_FALSE(waiting(k)) << k;
+    for (size_t k = 0; k < editor->lines().size(); ++k) EXPECT_FALSE(waiting(k)) << k;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/editor_blocks.h"
@@ -23,9 +24,17 @@
 
 namespace pemiko {
 
-namespace {
+namespace {}  // namespace
 
-wxString indent_label(int depth) { return wxString(' ', depth > 0 ? static_cast<size_t>(20 * depth) : 0); }
+// Blanks in a 1-point font take next to no room: the label also takes its width per level, so that
+// nested rows stand to the right of their header.
+void show_depth(wxStaticText* indent, int depth) {
+    const int levels = std::max(0, depth);
+    indent->SetLabel(wxString(' ', static_cast<size_t>(20 * levels)));
+    indent->SetMinSize(wxSize(kIndentPerLevel * levels, -1));
+}
+
+namespace {
 
 wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
     auto* up =
@@ -89,16 +98,14 @@ void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& li
 
 }  // namespace
 
-bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line) {
-    editor.no_right_spacer = false;
+RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line) {
     const RegisteredRowBuilder* builder = row_builder_for(kind);
     if (builder) {
         const std::string form = builder->line_form == LineForm::AsWritten ? line : to_lower(line);
-        if (builder->build(editor, form, row)) return true;
+        if (builder->build(editor, form, row)) return builder->width;
     }
-    editor.no_right_spacer = false;
     show_unrecognised(editor, row, line);
-    return false;
+    return RowWidth::Fixed;
 }
 
 namespace {
@@ -132,12 +139,12 @@ bool row_is_waiting(wxSizer* row) {
            dynamic_cast<WaitingRowMark*>(row->GetItem(static_cast<size_t>(0))->GetUserData()) != nullptr;
 }
 
-void EditFrame::create_command_sizer(long position, const std::string& line, int depth, bool may_defer) {
+void EditFrame::create_command_sizer(long position, bool may_defer) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const std::string& line = document.line(position);
+    const int depth = document.depth(position);
     const EditorKind kind = editor_kind_of(line);
     const bool closing = kind == EditorKind::Closing;
-    // The running depth after this row; builders of block headers need not raise it themselves.
-    next_indent = depth + (is_block_header(line) ? 1 : 0) - (closing ? 1 : 0);
     const bool waits = may_defer && may_wait(kind);
     if (waits) {
         row->Add(1, waiting_row_height_, 0, 0, 0, new WaitingRowMark);
@@ -145,7 +152,6 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
         build_row_widgets(row, line, depth);
     }
 
-    indents.insert(indents.begin() + position, depth);
     edit_row_widget_sizers.insert(edit_row_widget_sizers.begin() + position, row);
     auto* container = new wxBoxSizer(wxVERTICAL);
     if (closing) {
@@ -189,22 +195,23 @@ void mark_invalid_bytes(EditFrame& editor, wxBoxSizer* row) {
 void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& stored_line, int depth) {
     const bool invalid_bytes = !is_valid_utf8(stored_line);
     const std::string line = invalid_bytes ? valid_utf8(stored_line) : stored_line;
-    auto* indent = new wxStaticText(edit, wxID_ANY, indent_label(depth), wxDefaultPosition, wxDefaultSize, 0,
-                                    "indent_text");
+    auto* indent =
+        new wxStaticText(edit, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "indent_text");
     change_font(indent, 1);
+    show_depth(indent, depth);
     row->Add(indent, 0, wxALIGN_CENTER_VERTICAL);
 
     const EditorKind kind = editor_kind_of(line);
     if (kind == EditorKind::Closing) return;
-    no_right_spacer = false;
     row->Add(make_move_column(*this, row), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    RowWidth width = RowWidth::Fixed;
     if (kind == EditorKind::Empty) {
         row->Add(0, 30);
     } else {
         add_command_combobox(row, std::string(editor_kind_name(kind)));
-        fill_row_of_kind(*this, row, kind, line);
+        width = fill_row_of_kind(*this, row, kind, line);
     }
-    create_delete_x_btn(row);
+    create_delete_x_btn(row, width);
     if (invalid_bytes) mark_invalid_bytes(*this, row);
 }
 
@@ -214,11 +221,11 @@ bool EditFrame::realise_row(long position) {
     wxBoxSizer* row = edit_row_widget_sizers[at];
     if (!row_is_waiting(row)) return false;
     row->Clear(true);
-    build_row_widgets(row, lines[at], indents[at]);
+    build_row_widgets(row, document.line(position), document.depth(position));
     wxBoxSizer* container = edit_row_container_sizers[at];
     container->Remove(1);
     container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
-    const MoveButtons buttons = move_button_visibility(lines, indents)[at];
+    const MoveButtons buttons = document.move_buttons(position);
     show_move_button(container, "up", buttons.up);
     show_move_button(container, "down", buttons.down);
     follow_in_tab_order(at);
@@ -263,9 +270,9 @@ wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& 
     return box;
 }
 
-void EditFrame::create_delete_x_btn(wxBoxSizer* row) {
+void EditFrame::create_delete_x_btn(wxBoxSizer* row, RowWidth width) {
     row->AddSpacer(15);
-    if (!no_right_spacer) row->AddStretchSpacer();
+    if (width == RowWidth::Fixed) row->AddStretchSpacer();
     auto* cross = create_bitmap_btn(edit, this, kDeleteButtonSize, images.delete_x, "Delete command");
     cross->SetName("delete_x");
     cross->Bind(wxEVT_BUTTON, [this, row](wxCommandEvent&) {

@@ -1,5 +1,6 @@
 #pragma once
-// The workflow editor: one row of widgets per workflow line, kept in step with `lines`.
+// The workflow editor: one row of widgets per line of its document (`document`, the one owner of the
+// lines and their depths). Edits change the document; the rows follow its change reports.
 //
 // The frame holds the window, the row lists and the operations on the list as a whole. The rows of
 // each kind (row_builders), the edits that rewrite a line (row_edits), deleting and moving rows
@@ -17,6 +18,7 @@
 #include "core/settings.h"
 #include "core/software_info.h"
 #include "gui/editor/editor_images.h"
+#include "gui/editor/row_builders.h"
 #include "gui/editor_seam.h"
 
 class wxBitmapButton;
@@ -26,6 +28,7 @@ class wxComboBox;
 class wxMenuItem;
 class wxScrolledWindow;
 class wxSizer;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace pemiko {
@@ -40,8 +43,8 @@ void open_advanced_edit_frame(EditFrame& editor);    // advanced_edit.h
 struct EditorOpeners {
     static inline std::function<void(EditFrame&)> delete_commands = open_delete_command_dialog;  // "-"
     static inline std::function<void(EditFrame&)> advanced_editor = open_advanced_edit_frame;    // "Advanced"
-    static inline std::function<void(EditFrame&)> record;           // "Record"
-    static inline std::function<void(EditFrame&)> execute;          // "Execute"
+    static inline std::function<void(EditFrame&)> record;                                        // "Record"
+    static inline std::function<void(EditFrame&)> execute;                                       // "Execute"
 };
 
 // The desktop ranges and the current configuration ID; replaceable so that the program can ask the
@@ -82,9 +85,6 @@ public:
     wxScrolledWindow* edit = nullptr;
     std::vector<wxBoxSizer*> edit_row_container_sizers;
     std::vector<wxBoxSizer*> edit_row_widget_sizers;
-    std::vector<int> indents;
-    int next_indent = 0;  // the running depth while rows are built (kept by create_command_sizer)
-    bool no_right_spacer = false;
 
     wxBitmapButton* back_button = nullptr;
     wxButton* title_button = nullptr;
@@ -97,13 +97,15 @@ public:
     // ----- The row list -----
     // Replaces the panel by an empty one; renders the lines unless it is the first creation.
     void create_edit_panel(bool first_creation = false);
-    // Normalises `lines` and builds every row. False when the user cancelled the loading dialog and
-    // the editor was left.
+    // Builds a row for every line of the document. False when the user cancelled the loading dialog
+    // and the editor was left.
     bool render_lines();
-    // Builds the row of `line` at `position` with `depth` and inserts it into the panel and the row
-    // lists (`lines` is the caller's). With `may_defer`, a single-command row only takes its place
-    // and gets its widgets when it comes into view (see realise_row).
-    void create_command_sizer(long position, const std::string& line, int depth, bool may_defer = false);
+    // Builds the row of the document's line at `position` and inserts it into the panel and the row
+    // lists. With `may_defer`, a single-command row only takes its place and gets its widgets when it
+    // comes into view (see realise_row).
+    void create_command_sizer(long position, bool may_defer = false);
+    // Brings the rows in step with a change of the document.
+    void follow(const DocumentChange& change);
     // Long workflows build their rows when they come into view: each row is several toolkit windows,
     // and building a thousand rows nobody looks at would hold the editor up for seconds. A waiting
     // row is in every row list with its line and depth, only its widgets are missing.
@@ -113,7 +115,7 @@ public:
     // Builds the waiting rows in and around the panel's visible part, as last laid out.
     void realise_rows_in_view();
     wxComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
-    void create_delete_x_btn(wxBoxSizer* row);
+    void create_delete_x_btn(wxBoxSizer* row, RowWidth width);
     void add_command();
     void set_indent(long position);
     void refresh_move_buttons();
@@ -131,6 +133,8 @@ public:
 private:
     void build_layout();
     void build_row_widgets(wxBoxSizer* row, const std::string& line, int depth);
+    void remove_row(long position);
+    void move_row(long from, long to);
     void follow_in_tab_order(size_t position);
     void fit_waiting_rows_to(wxBoxSizer* built_row);
     wxBoxSizer* build_action_column();
@@ -141,6 +145,11 @@ private:
     int waiting_row_height_ = 30;  // close to a built row's, so that the scroll bar hardly moves
     bool waiting_height_fitted_ = false;
 };
+
+// How far a row stands in per block that encloses it.
+inline constexpr int kIndentPerLevel = 20;
+// The row's indent label for `depth`.
+void show_depth(wxStaticText* indent, int depth);
 
 // True for a row that waits to be built (EditFrame::realise_row).
 bool row_is_waiting(wxSizer* row);

@@ -133,26 +133,22 @@ bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* r
     });
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     loop_details(editor, row, behavior, false, line);
-    editor.no_right_spacer = true;
-    ++editor.next_indent;
     return true;
 }
 
 void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, bool modification,
                   const std::string& line_being_built) {
     wxWindowUpdateLocker freeze(&editor);
-    editor.no_right_spacer = false;
     const long position = editor.position_of(row);
     const bool existing = position >= 0;
-    if (modification && existing)
-        release_loop_row_variables(editor, editor.lines[static_cast<size_t>(position)]);
+    if (modification && existing) release_loop_row_variables(editor, editor.document.line(position));
     remove_widgets_after_behavior_box(row);
 
     // A row already in the editor starts over with the behaviour's default data.
     std::string line = line_being_built;
     if (existing) {
         line = loop_line_for_behavior(behavior);
-        editor.lines[static_cast<size_t>(position)] = line;
+        editor.follow(editor.document.set_line(position, line));
     }
     if (behavior == "Multiple times") {
         add_count_box(editor, row, existing ? 1 : loop_count_in(line));
@@ -176,8 +172,7 @@ void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavio
                    [&editor, row] { open_add_loop_commands_dialog(editor, row); });
     row->AddSpacer(10);
     if (modification) {
-        editor.no_right_spacer = true;
-        editor.create_delete_x_btn(row);
+        editor.create_delete_x_btn(row, RowWidth::Stretches);
         row->Layout();
         editor.lay_out_rows();
     }
