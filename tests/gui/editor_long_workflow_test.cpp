@@ -73,12 +73,14 @@ TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
     EXPECT_TRUE(move_button_shown(199, "move_up"));
     EXPECT_FALSE(move_button_shown(199, "move_down")) << "the last row cannot go down";
 
-    // Tabbing goes down the rows, whatever order they were built in (the assignment first of all).
+    // Tabbing goes down the rows, whatever order they were built in (the assignment first of all;
+    // the first rows again after scrolling to the end gave their windows back).
     wxComboBox* row_101 = command_box(101);  // built before the row above it
     wxComboBox* row_100 = command_box(100);
+    wxComboBox* row_1 = command_box(1);
     const wxWindowList& order = editor->edit->GetChildren();
     auto place = [&order](wxWindow* window) { return order.IndexOf(window); };
-    EXPECT_LT(place(command_box(1)), place(row_100));
+    EXPECT_LT(place(row_1), place(row_100));
     EXPECT_LT(place(row_100), place(row_101));
     EXPECT_LT(place(row_101), place(command_box(150)));
     EXPECT_LT(place(command_box(150)), place(command_box(199)));
@@ -106,6 +108,37 @@ TEST_F(LongWorkflow, WaitingRowsFollowDeletesAndMovesAroundThem) {
     EXPECT_EQ(editor->lines()[48], "Wait 51");
     EXPECT_EQ(editor->lines()[49], "Wait 50");
     expect_rows_match_lines();
+}
+
+// Paging through a long workflow keeps about a screenful of rows built: the rows left far behind
+// give their windows back, except the one holding the box being edited.
+TEST_F(LongWorkflow, RowsFarOutOfViewAreReleasedButNotTheOneBeingEdited) {
+    open(numbered_waits(400));
+    const size_t windows_at_start = editor->edit->GetChildren().GetCount();
+    wxTextCtrl* edited = widgets_of_type<wxTextCtrl>(2).front();
+    edited->SetFocus();
+    type(edited, "7");
+    ASSERT_EQ(wxWindow::FindFocus(), edited);
+
+    const int page = editor->edit->GetClientSize().y;
+    size_t most_windows = 0;
+    for (int y = 0; y < editor->edit->GetVirtualSize().y; y += page) {
+        editor->edit->Scroll(0, y / 10);
+        flush_events();
+        most_windows = std::max(most_windows, editor->edit->GetChildren().GetCount());
+    }
+    EXPECT_FALSE(waiting(399)) << "the last rows are in view";
+    EXPECT_TRUE(waiting(5)) << "the first rows went back to stand-ins";
+    EXPECT_LT(most_windows, 3 * windows_at_start) << "the panel never held every row";
+    EXPECT_FALSE(waiting(2)) << "the row being edited stays";
+    EXPECT_EQ(wxWindow::FindFocus(), edited);
+
+    editor->edit->Scroll(0, 0);
+    flush_events();
+    EXPECT_EQ(widgets_of_type<wxTextCtrl>(2).front(), edited);
+    EXPECT_EQ(edited->GetValue(), "7");
+    EXPECT_EQ(editor->lines()[2], "Wait 7.0");
+    EXPECT_EQ(widgets_of_type<wxTextCtrl>(5).front()->GetValue(), "6") << "built again from its line";
 }
 
 // A multi-line box shows all its lines; the wheel over it must scroll the rows, not stop dead.

@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -229,6 +230,41 @@ bool EditFrame::realise_row(long position) {
     show_move_button(container, "up", buttons.up);
     show_move_button(container, "down", buttons.down);
     follow_in_tab_order(at);
+    built_rows_[row] = container;
+    return true;
+}
+
+namespace {
+
+bool holds_focus(wxSizer* container) {
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (!focus) return false;
+    for (wxWindow* window : windows_in(container))
+        if (window == focus || window->IsDescendant(const_cast<wxWindow*>(focus))) return true;
+    return false;
+}
+
+}  // namespace
+
+bool EditFrame::release_row(long position) {
+    if (position < 0 || static_cast<size_t>(position) >= edit_row_widget_sizers.size()) return false;
+    const auto at = static_cast<size_t>(position);
+    wxBoxSizer* row = edit_row_widget_sizers[at];
+    wxBoxSizer* container = edit_row_container_sizers[at];
+    if (row_is_waiting(row) || !may_wait(editor_kind_of(document.line(position)))) return false;
+    // The box being edited stays, however far the user scrolls.
+    if (holds_focus(container)) return false;
+    if (variable_insertion_window && variable_insertion_window->GetContainingSizer() == row) return false;
+    built_rows_.erase(row);
+    // The stand-in keeps the row's height, so that nothing moves on screen.
+    const int height = row->GetSize().y;
+    row->Clear(true);
+    row->Add(1, height > 0 ? height : waiting_row_height_, 0, 0, 0, new WaitingRowMark);
+    if (wxWindow* line = container->GetItem(static_cast<size_t>(1))->GetWindow()) {
+        container->Detach(line);
+        line->Destroy();
+        container->Add(0, wxStaticLine::GetDefaultSize());
+    }
     return true;
 }
 

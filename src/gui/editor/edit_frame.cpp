@@ -202,6 +202,7 @@ void EditFrame::show_workflow_name() {
 void EditFrame::create_edit_panel(bool first_creation) {
     edit_row_container_sizers.clear();
     edit_row_widget_sizers.clear();
+    built_rows_.clear();
     variable_insertion_window = nullptr;
     if (!first_creation && edit) {
         panel_container_->Detach(edit);
@@ -346,8 +347,31 @@ void EditFrame::fit_waiting_rows_to(wxBoxSizer* built_row) {
             row->GetItem(static_cast<size_t>(0))->SetMinSize(wxSize(1, waiting_row_height_));
 }
 
+// Rows two pages or more away from the view give their windows back: the panel then holds about as
+// many windows however long the workflow, and laying it out stays quick.
+void EditFrame::release_rows_far_from(int view_top, int view_height) {
+    if (built_rows_.empty()) return;
+    const int origin = edit_row_container_sizers.front()->GetPosition().y;
+    const int low = view_top - 2 * view_height;
+    const int high = view_top + 3 * view_height;
+    std::vector<wxBoxSizer*> far;
+    for (const auto& [row, container] : built_rows_) {
+        const int top = container->GetPosition().y - origin;
+        if (top + container->GetSize().y < low || top > high) far.push_back(row);
+    }
+    bool released = false;
+    for (wxBoxSizer* row : far) released = release_row(position_of(row)) || released;
+    if (released) lay_out_rows();
+}
+
 void EditFrame::realise_rows_in_view() {
     if (edit_row_container_sizers.empty()) return;
+    {
+        int unit_x = 0;
+        int unit_y = 0;
+        edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
+        release_rows_far_from(edit->GetViewStart().y * unit_y, edit->GetClientSize().y);
+    }
     // Rows half a page above and below the visible part are built too, so that scrolling a little
     // or tabbing on finds them ready.
     for (int pass = 0; pass < 4; ++pass) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/configuration_id.h"
@@ -112,6 +113,9 @@ public:
     static constexpr size_t rows_built_at_once = 40;
     // Builds the widgets of a waiting row from its line and depth; false when it had them already.
     bool realise_row(long position);
+    // The reverse, for a single-command row far out of view: only its stand-in stays. A row that
+    // holds the focus or takes variables from the menu is kept. False when nothing was released.
+    bool release_row(long position);
     // Builds the waiting rows in and around the panel's visible part, as last laid out.
     void realise_rows_in_view();
     wxComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
@@ -142,7 +146,12 @@ private:
 
     wxBoxSizer* panel_container_ = nullptr;
     wxSizer* layout_grid_ = nullptr;
-    int waiting_row_height_ = 30;  // close to a built row's, so that the scroll bar hardly moves
+    int waiting_row_height_ = 30;
+    // Single-command rows of a long workflow built as they came into view, with their containers;
+    // the ones that scroll far away are released again.
+    std::unordered_map<wxBoxSizer*, wxBoxSizer*> built_rows_;
+    void release_rows_far_from(
+        int view_top, int view_height);  // close to a built row's, so that the scroll bar hardly moves
     bool waiting_height_fitted_ = false;
 };
 
