@@ -7,9 +7,11 @@
 #include <wx/textctrl.h>
 
 #include "core/text_util.h"
+#include "core/workflow_file.h"
 #include "editor_fixture.h"
 #include "gui/editor/growing_text_ctrl.h"
 #include "gui/editor/row_moves.h"
+#include "gui/workflow_operations.h"
 
 namespace pemiko::testing {
 namespace {
@@ -139,6 +141,34 @@ TEST_F(LongWorkflow, RowsFarOutOfViewAreReleasedButNotTheOneBeingEdited) {
     EXPECT_EQ(edited->GetValue(), "7");
     EXPECT_EQ(editor->lines()[2], "Wait 7.0");
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(5).front()->GetValue(), "6") << "built again from its line";
+}
+
+// A long recording comes through the whole round with every line intact: open, scroll to the end,
+// edit there, save, open the saved file again.
+TEST_F(LongWorkflow, TenThousandLinesOpenScrollEditSaveAndReopenIntact) {
+    const Lines kinds = {"Left-mouse click at (284, 531)",
+                         "Wait 0.5",
+                         "Key Enter Tap",
+                         "Type:hello",
+                         "#note",
+                         "Hotkey Ctrl + S",
+                         "Double-click at (5, 5)"};
+    Lines lines;
+    for (size_t k = 0; k < 10000; ++k) lines.push_back(kinds[k % kinds.size()]);
+    lines.back() = "Wait 1";
+    open(lines);
+    scroll_to_end();
+    type(widgets_of_type<wxTextCtrl>(9999).front(), "2");
+    Lines expected = lines;
+    expected.back() = "Wait 2.0";
+    ASSERT_EQ(editor->lines(), expected);
+
+    ASSERT_TRUE(save_to_file(*editor));
+    close_editor();
+    editor = new EditFrame(*selection, read_workflow_file(workflow_dir() / "Test.txt"));
+    flush_events();
+    EXPECT_EQ(editor->lines(), expected);
+    EXPECT_FALSE(editor->has_unsaved_changes());
 }
 
 // A multi-line box shows all its lines; the wheel over it must scroll the rows, not stop dead.

@@ -4,6 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "gui/editor/edit_frame.h"
 
 namespace pemiko {
@@ -55,7 +57,11 @@ void EditFrame::follow(const DocumentChange& change) {
                 break;
         }
     }
-    refresh_move_buttons();
+    // A rewritten line moves no row: the move buttons and the layout stay as they are.
+    const bool rows_changed =
+        std::any_of(change.steps.begin(), change.steps.end(),
+                    [](const RowChange& step) { return step.type != RowChange::Type::TextChanged; });
+    if (rows_changed) refresh_move_buttons();
 }
 
 }  // namespace pemiko
