@@ -49,6 +49,8 @@ wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
     // refresh_move_buttons shows the ones that apply.
     up->Hide();
     down->Hide();
+    editor.view_of(row).up = up;
+    editor.view_of(row).down = down;
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(up, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 5);
     column->AddStretchSpacer();
@@ -60,20 +62,16 @@ void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& li
 
 }  // namespace
 
-// Everything after the command combobox and its spacer goes; a rejected builder leaves nothing.
-void remove_widgets_after_combobox(wxBoxSizer* row) {
-    size_t combobox_at = row->GetItemCount();
-    for (size_t i = 0; i < row->GetItemCount(); ++i) {
-        wxWindow* window = row->GetItem(i)->GetWindow();
-        if (window && window->GetName() == "command") {
-            combobox_at = i;
-            break;
-        }
-    }
-    while (row->GetItemCount() > combobox_at + 2) {
+void destroy_row_items_after(wxBoxSizer* row, const wxWindow* widget, size_t kept_after_it) {
+    wxSizerItem* anchor = widget ? row->GetItem(const_cast<wxWindow*>(widget)) : nullptr;
+    size_t first = row->GetItemCount();
+    for (size_t i = 0; anchor && i < row->GetItemCount(); ++i)
+        if (row->GetItem(i) == anchor) first = i + 1 + kept_after_it;
+    while (row->GetItemCount() > first) {
         const size_t last = row->GetItemCount() - 1;
         wxSizerItem* item = row->GetItem(last);
         if (wxWindow* window = item->GetWindow()) {
+            window->Hide();
             row->Detach(last);
             window->Destroy();
         } else if (wxSizer* sizer = item->GetSizer()) {
@@ -85,12 +83,20 @@ void remove_widgets_after_combobox(wxBoxSizer* row) {
     }
 }
 
+// Everything after the command combobox and its spacer goes; a rejected builder leaves nothing.
+void remove_widgets_after_combobox(EditFrame& editor, wxBoxSizer* row) {
+    RowView& view = editor.view_of(row);
+    destroy_row_items_after(row, view.command, 1);
+    view.error = nullptr;
+    view.loop_behavior = nullptr;
+    view.loop_count = nullptr;
+}
+
 namespace {
 
 void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& line) {
-    remove_widgets_after_combobox(row);
-    if (auto command = matching_widget_in_edit_row(row, "command"))
-        static_cast<LazyComboBox*>(command.widget)->show_no_entry();
+    remove_widgets_after_combobox(editor, row);
+    if (LazyComboBox* command = editor.view_of(row).command) command->show_no_entry();
     auto* text = non_flickering_static_text(
         editor.edit, wxString::FromUTF8("**Unknown command from line: \"" + to_lower(line) + "\""));
     change_font(text, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(70, 70, 70));
@@ -166,6 +172,7 @@ void EditFrame::create_command_sizer(long position, bool may_defer) {
         }
     }
     edit_row_container_sizers.insert(edit_row_container_sizers.begin() + position, container);
+    view_of(row).container = container;
     edit->GetSizer()->Insert(static_cast<size_t>(position), container, 0, wxEXPAND);
 }
 
@@ -177,9 +184,10 @@ void mark_invalid_bytes(EditFrame& editor, wxBoxSizer* row) {
     const wxString warning = wxString::FromUTF8(
         "This line holds bytes that are not UTF-8 text; they are shown as \"\uFFFD\". "
         "Changing the line writes \uFFFD in their place.");
+    const wxWindow* indent = editor.view_of(row).indent;
     for (wxSizerItem* item : row->GetChildren()) {
         wxWindow* window = item->GetWindow();
-        if (!window || window->GetName() == "indent_text") continue;
+        if (!window || window == indent) continue;
         window->SetToolTip(warning);
         // After the widget's own status text, which the same pointer move sets.
         window->Bind(wxEVT_ENTER_WINDOW, [&editor, warning](wxMouseEvent& event) {
@@ -196,8 +204,11 @@ void mark_invalid_bytes(EditFrame& editor, wxBoxSizer* row) {
 void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& stored_line, int depth) {
     const bool invalid_bytes = !is_valid_utf8(stored_line);
     const std::string line = invalid_bytes ? valid_utf8(stored_line) : stored_line;
+    RowView& view = view_of(row);
+    view = RowView{view.container};
     auto* indent =
         new wxStaticText(edit, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "indent_text");
+    view.indent = indent;
     change_font(indent, 1);
     show_depth(indent, depth);
     row->Add(indent, 0, wxALIGN_CENTER_VERTICAL);
@@ -259,6 +270,7 @@ bool EditFrame::release_row(long position) {
     // The stand-in keeps the row's height, so that nothing moves on screen.
     const int height = row->GetSize().y;
     row->Clear(true);
+    view_of(row) = RowView{container};
     row->Add(1, height > 0 ? height : waiting_row_height_, 0, 0, 0, new WaitingRowMark);
     if (wxWindow* line = container->GetItem(static_cast<size_t>(1))->GetWindow()) {
         container->Detach(line);
@@ -293,8 +305,9 @@ void EditFrame::follow_in_tab_order(size_t position) {
     }
 }
 
-wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {
+LazyComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {
     auto* box = new LazyComboBox(edit, software_info.commands, kind, "command");
+    view_of(row).command = box;
     config_status_and_tooltip(this, box, "Command action", wxEmptyString);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     box->Bind(wxEVT_COMBOBOX, [this, row, box](wxCommandEvent& event) {

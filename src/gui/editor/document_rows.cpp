@@ -14,6 +14,7 @@ void EditFrame::remove_row(long position) {
     const auto at = static_cast<size_t>(position);
     wxBoxSizer* row = edit_row_widget_sizers[at];
     built_rows_.erase(row);
+    row_views_.erase(row);
     if (variable_insertion_window && variable_insertion_window->GetContainingSizer() == row)
         variable_insertion_window = nullptr;
     edit_row_container_sizers[at]->Clear(true);

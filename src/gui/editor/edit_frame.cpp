@@ -203,6 +203,7 @@ void EditFrame::create_edit_panel(bool first_creation) {
     edit_row_container_sizers.clear();
     edit_row_widget_sizers.clear();
     built_rows_.clear();
+    row_views_.clear();
     variable_insertion_window = nullptr;
     if (!first_creation && edit) {
         panel_container_->Detach(edit);
@@ -274,9 +275,9 @@ void EditFrame::render_remaining(size_t from) {
 }
 
 void EditFrame::set_indent(long position) {
-    wxSizer* row = edit_row_widget_sizers[static_cast<size_t>(position)];
-    if (auto label = matching_widget_in_edit_row(row, "indent_text")) {
-        show_depth(static_cast<wxStaticText*>(label.widget), document.depth(position));
+    wxBoxSizer* row = edit_row_widget_sizers[static_cast<size_t>(position)];
+    if (wxStaticText* label = view_of(row).indent) {
+        show_depth(label, document.depth(position));
         row->Layout();
     }
 }
@@ -311,16 +312,11 @@ void EditFrame::show_move_button(wxSizer* container, const std::string& up_down,
     if (up_down != "up" && up_down != "down") {
         throw std::invalid_argument("The up_down parameter passed did not match 'up' nor 'down'.");
     }
-    const wxString name = up_down == "up" ? "move_up" : "move_down";
-    wxWindow* button = nullptr;
-    std::function<void(wxSizer*)> find = [&](wxSizer* sizer) {
-        for (wxSizerItem* item : sizer->GetChildren()) {
-            if (button) return;
-            if (item->GetWindow() && item->GetWindow()->GetName() == name) button = item->GetWindow();
-            if (item->GetSizer()) find(item->GetSizer());
-        }
-    };
-    find(container);
+    wxSizerItem* first = container && container->GetItemCount() > 0 ? container->GetItem(size_t{0}) : nullptr;
+    auto* row = first ? dynamic_cast<wxBoxSizer*>(first->GetSizer()) : nullptr;
+    const auto view = row ? row_views_.find(row) : row_views_.end();
+    if (view == row_views_.end()) return;
+    wxWindow* button = up_down == "up" ? view->second.up : view->second.down;
     if (button && button->IsShown() != show) button->Show(show);
 }
 

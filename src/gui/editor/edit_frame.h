@@ -20,6 +20,7 @@
 #include "core/software_info.h"
 #include "gui/editor/editor_images.h"
 #include "gui/editor/row_builders.h"
+#include "gui/editor/row_view.h"
 #include "gui/editor_seam.h"
 
 class wxBitmapButton;
@@ -35,6 +36,7 @@ class wxTextCtrl;
 namespace pemiko {
 
 class EditFrame;
+class LazyComboBox;
 
 // The windows that the action column opens, provided by the features that own them. "-" and
 // "Advanced" stay disabled while theirs is not set; "Record" and "Execute" do nothing without one.
@@ -118,7 +120,7 @@ public:
     bool release_row(long position);
     // Builds the waiting rows in and around the panel's visible part, as last laid out.
     void realise_rows_in_view();
-    wxComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
+    LazyComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
     void create_delete_x_btn(wxBoxSizer* row, RowWidth width);
     void add_command();
     void set_indent(long position);
@@ -130,6 +132,8 @@ public:
 
     // Where the row is now; -1 for a row no longer in the editor.
     long position_of(const wxSizer* row) const;
+    // The widgets of a row (its widget sizer), as its builders made them.
+    RowView& view_of(wxBoxSizer* row) { return row_views_[row]; }
     // Lays the rows out again and refreshes the panel's scroll area.
     void lay_out_rows();
     void scroll_into_view(wxWindow* widget);
@@ -150,6 +154,7 @@ private:
     // Single-command rows of a long workflow built as they came into view, with their containers;
     // the ones that scroll far away are released again.
     std::unordered_map<wxBoxSizer*, wxBoxSizer*> built_rows_;
+    std::unordered_map<wxBoxSizer*, RowView> row_views_;
     void release_rows_far_from(
         int view_top, int view_height);  // close to a built row's, so that the scroll bar hardly moves
     bool waiting_height_fitted_ = false;

@@ -17,9 +17,9 @@ namespace pemiko {
 
 namespace {
 
-void set_count_label(wxBoxSizer* row, const std::string& name, size_t count) {
-    if (auto found = matching_widget_in_edit_row(row, name)) {
-        static_cast<wxStaticText*>(found.widget)->SetLabel(wxString::FromUTF8(iterations_label(count)));
+void set_count_label(EditFrame& editor, wxBoxSizer* row, size_t count) {
+    if (wxStaticText* label = editor.view_of(row).loop_count) {
+        label->SetLabel(wxString::FromUTF8(iterations_label(count)));
         row->Layout();
     }
 }
@@ -34,7 +34,7 @@ void open_loop_list_grid(EditFrame& editor, wxBoxSizer* row) {
     if (dialog.ShowModal() != wxID_OK) return;
     const std::vector<std::string> elements = dialog.elements();
     editor.follow(editor.document.set_line(position, list_loop_line(elements)));
-    set_count_label(row, "loop_list_length", elements.size());
+    set_count_label(editor, row, elements.size());
 }
 
 void open_loop_table_grid(EditFrame& editor, wxBoxSizer* row) {
@@ -46,7 +46,7 @@ void open_loop_table_grid(EditFrame& editor, wxBoxSizer* row) {
     dialog.ShowModal();
     const CellRows rows = dialog.table();
     editor.follow(editor.document.set_line(position, table_loop_line(rows)));
-    set_count_label(row, "loop_table_length", rows.empty() ? 0 : rows.size() - 1);
+    set_count_label(editor, row, rows.empty() ? 0 : rows.size() - 1);
     if (!rows.empty()) update_loop_table_vars(editor, rows.front(), false);
 }
 

@@ -58,6 +58,7 @@ wxStaticText* add_error_label(EditFrame& editor, wxBoxSizer* row) {
     auto* label = non_flickering_static_text(editor.edit, wxEmptyString);
     label->SetName("error_display");
     label->SetForegroundColour(*wxRED);
+    editor.view_of(row).error = label;
     row->Add(label, 0, wxALIGN_CENTER_VERTICAL);
     return label;
 }

@@ -66,7 +66,9 @@ bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* 
 // the built widgets take the row's width.
 RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line);
 // Removes every widget of the row after its command combobox and the spacer that follows it.
-void remove_widgets_after_combobox(wxBoxSizer* row);
+void remove_widgets_after_combobox(EditFrame& editor, wxBoxSizer* row);
+// Destroys the items of `row` that follow `widget` and the `kept_after_it` items right after it.
+void destroy_row_items_after(wxBoxSizer* row, const wxWindow* widget, size_t kept_after_it);
 
 // Pieces shared by the builders of every row kind. A read-only combobox whose selection rewrites the
 // line (`edit_kind`, see command_parameter_change) and that ignores the mouse wheel:

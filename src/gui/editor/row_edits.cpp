@@ -12,6 +12,7 @@
 #include "core/line_rewrite.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/flow_rows.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_moves.h"
 #include "gui/editor/variables_menu.h"
@@ -33,11 +34,6 @@ std::map<std::string, RowEdit>& registered_row_edits() {
     return edits;
 }
 
-wxStaticText* error_label_of(wxBoxSizer* row) {
-    auto found = matching_widget_in_edit_row(row, "error_display");
-    return found ? static_cast<wxStaticText*>(found.widget) : nullptr;
-}
-
 void set_text_colour(wxWindow* widget, const wxColour& colour) {
     if (!widget) return;
     widget->SetForegroundColour(colour);
@@ -53,7 +49,7 @@ void show_error(wxStaticText* label, const std::string& text, const wxColour& co
 
 void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const std::string& value, Axis axis,
                      std::string& line) {
-    wxStaticText* label = error_label_of(row);
+    wxStaticText* label = editor.view_of(row).error;
     set_text_colour(box, *wxBLACK);
     show_error(label, "", *wxRED);
     const LineEdit edit =
@@ -66,9 +62,10 @@ void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const st
     show_error(label, edit.error, *wxRED);
 }
 
-void wait_edit(wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line) {
+void wait_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
+               std::string& line) {
     auto* box = dynamic_cast<wxTextCtrl*>(widget);
-    wxStaticText* label = error_label_of(row);
+    wxStaticText* label = editor.view_of(row).error;
     if (box) box->SetMaxLength(0);
     set_text_colour(box, *wxBLACK);
     show_error(label, "", *wxRED);
@@ -116,7 +113,7 @@ void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widg
     } else if (edit_kind == "comment") {
         line = comment_line(value);
     } else if (edit_kind == "wait") {
-        wait_edit(row, widget, value, line);
+        wait_edit(editor, row, widget, value, line);
     } else if (edit_kind == "key") {
         line = key_picked(line, value);
     } else if (edit_kind == "key_action") {
@@ -144,13 +141,12 @@ void command_combobox_change(EditFrame& editor, wxBoxSizer* row, const std::stri
     const EditorKind old_kind = kind_before_change(old_line);
     if (old_kind == EditorKind::Loop) release_loop_row_variables(editor, old_line);
 
-    remove_widgets_after_combobox(row);
+    remove_widgets_after_combobox(editor, row);
     RowBuildContext::after_change_of_kind = true;
     const RowWidth width = fill_row_of_kind(editor, row, new_kind, editor.document.line(position));
     RowBuildContext::after_change_of_kind = false;
     // The unrecognised form empties the box; a row that now has a kind shows it.
-    if (auto command = matching_widget_in_edit_row(row, "command")) {
-        auto* box = static_cast<wxComboBox*>(command.widget);
+    if (wxComboBox* box = editor.view_of(row).command) {
         if (box->GetValue().empty() && row_builder_for(new_kind)) box->SetValue(wxString::FromUTF8(kind));
     }
 
