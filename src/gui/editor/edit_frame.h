@@ -46,8 +46,8 @@ void open_advanced_edit_frame(EditFrame& editor);    // advanced_edit.h
 struct EditorOpeners {
     static inline std::function<void(EditFrame&)> delete_commands = open_delete_command_dialog;  // "-"
     static inline std::function<void(EditFrame&)> advanced_editor = open_advanced_edit_frame;    // "Advanced"
-    static inline std::function<void(EditFrame&)> record;                                        // "Record"
-    static inline std::function<void(EditFrame&)> execute;                                       // "Execute"
+    static inline std::function<void(EditFrame&)> record;           // "Record"
+    static inline std::function<void(EditFrame&)> execute;          // "Execute"
 };
 
 // The desktop ranges and the current configuration ID; replaceable so that the program can ask the
@@ -144,20 +144,19 @@ private:
     void remove_row(long position);
     void move_row(long from, long to);
     void follow_in_tab_order(size_t position);
+    void release_rows_far_from(int view_top, int view_height);
     void fit_waiting_rows_to(wxBoxSizer* built_row);
     wxBoxSizer* build_action_column();
     void render_remaining(size_t from);
 
     wxBoxSizer* panel_container_ = nullptr;
     wxSizer* layout_grid_ = nullptr;
-    int waiting_row_height_ = 30;
+    int waiting_row_height_ = 30;  // close to a built row's, so that the scroll bar hardly moves
+    bool waiting_height_fitted_ = false;
     // Single-command rows of a long workflow built as they came into view, with their containers;
     // the ones that scroll far away are released again.
     std::unordered_map<wxBoxSizer*, wxBoxSizer*> built_rows_;
     std::unordered_map<wxBoxSizer*, RowView> row_views_;
-    void release_rows_far_from(
-        int view_top, int view_height);  // close to a built row's, so that the scroll bar hardly moves
-    bool waiting_height_fitted_ = false;
 };
 
 // How far a row stands in per block that encloses it.
