@@ -140,44 +140,44 @@ private:
             {"delete_dialog", [this] { return shown(new DeleteCommandsDialog(editor())); }},
             {"save_question",
              [this] {
-                 ask_save_changes(&editor(), editor().workflow_name);
+                 ask_save_changes(&editor(), editor().workflow_name());
                  return nullptr;
              }},
             {"execute_dialog",
              [this] {
-                 return shown(new ExecuteCtrlCounterDialog(editor(), "Execute - " + editor().workflow_name));
+                 return shown(new ExecuteCtrlCounterDialog(editor(), "Execute - " + editor().workflow_name()));
              }},
             {"execute_dialog-options",
              [this] {
                  auto* dialog =
-                     shown(new ExecuteCtrlCounterDialog(editor(), "Execute - " + editor().workflow_name));
+                     shown(new ExecuteCtrlCounterDialog(editor(), "Execute - " + editor().workflow_name()));
                  expand(dialog->execute_collpane);
                  return dialog;
              }},
             {"record_dialog",
              [this] {
-                 return shown(new RecordCtrlCounterDialog(editor(), "Record - " + editor().workflow_name));
+                 return shown(new RecordCtrlCounterDialog(editor(), "Record - " + editor().workflow_name()));
              }},
             {"record_dialog-options",
              [this] {
                  auto* dialog =
-                     shown(new RecordCtrlCounterDialog(editor(), "Record - " + editor().workflow_name));
+                     shown(new RecordCtrlCounterDialog(editor(), "Record - " + editor().workflow_name()));
                  expand(dialog->record_collpane);
                  return dialog;
              }},
             {"loop_list",
              [this] {
-                 return shown(new LoopListGrid(&editor(), editor().workflow_name, icon(),
+                 return shown(new LoopListGrid(&editor(), editor().workflow_name(), icon(),
                                                {"Oslo", "Lima", "Kyoto", "Nairobi"}));
              }},
             {"loop_table",
              [this] {
-                 return shown(new LoopTableGrid(&editor(), editor().workflow_name, icon(),
+                 return shown(new LoopTableGrid(&editor(), editor().workflow_name(), icon(),
                                                 {{"City", "Country"}, {"Oslo", "Norway"}, {"Lima", "Peru"}}));
              }},
             {"loop_table-imported",
              [this] {
-                 auto* grid = shown(new LoopTableGrid(&editor(), editor().workflow_name, icon(), {{"Name"}}));
+                 auto* grid = shown(new LoopTableGrid(&editor(), editor().workflow_name(), icon(), {{"Name"}}));
                  const std::string sheet = wide_sheet();
                  grid->import_file(sheet);
                  fs::remove(sheet);
@@ -185,7 +185,7 @@ private:
              }},
             {"add_loop_commands",
              [this] {
-                 return shown(new AddLoopCommandsDialog(&editor(), editor().workflow_name, icon(),
+                 return shown(new AddLoopCommandsDialog(&editor(), editor().workflow_name(), icon(),
                                                         {"Key Enter Tap", "Hotkey Ctrl + S", "Wait 0.5"}));
              }},
         };

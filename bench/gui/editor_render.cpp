@@ -1,5 +1,6 @@
 // How long the editor takes to show a workflow, what building the rest costs as the user scrolls,
-// and that editing or moving one row rebuilds no other row. Run under xvfb-run.
+// that editing or moving one row rebuilds no other row, and what a long workflow holds in memory.
+// Run under xvfb-run.
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -10,9 +11,14 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+
 #include "gui/editor/edit_frame.h"
-#include "scratch_editor.h"
 #include "gui/editor/row_moves.h"
+#include "scratch_editor.h"
 
 namespace {
 
@@ -46,7 +52,7 @@ SelectionFrame* selection_window() {
 }
 
 void close(EditFrame* editor) {
-    editor->lines_when_launched = editor->lines;
+    editor->document.mark_saved();
     editor->Destroy();
     flush();
 }
@@ -84,6 +90,63 @@ void BM_ScrollThroughWorkflow(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollThroughWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// From the start of opening to the first rows shown.
+void BM_OpenLongWorkflow(benchmark::State& state) {
+    const auto lines = workflow(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto* editor = new EditFrame(*selection_window(), lines);
+        flush();
+        state.PauseTiming();
+        close(editor);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLongWorkflow)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// Top to bottom in 100 equal steps of the scroll bar; the slowest step is reported beside the total.
+void BM_ScrollInHundredSteps(benchmark::State& state) {
+    const auto lines = workflow(static_cast<size_t>(state.range(0)));
+    double slowest_ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* editor = new EditFrame(*selection_window(), lines);
+        flush();
+        const int height = editor->edit->GetVirtualSize().y;
+        state.ResumeTiming();
+        for (int step = 1; step <= 100; ++step) {
+            const auto start = std::chrono::steady_clock::now();
+            editor->edit->Scroll(0, height * step / 100 / 10);
+            flush();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            slowest_ms = std::max(slowest_ms, took.count());
+        }
+        state.PauseTiming();
+        close(editor);
+        state.ResumeTiming();
+    }
+    state.counters["slowest_step_ms"] = slowest_ms;
+}
+BENCHMARK(BM_ScrollInHundredSteps)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+long resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// The whole process's resident memory with the workflow open and its first rows shown.
+void BM_ResidentMemoryWithWorkflowOpen(benchmark::State& state) {
+    const auto lines = workflow(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto* editor = new EditFrame(*selection_window(), lines);
+        flush();
+        state.counters["resident_MB"] = static_cast<double>(resident_kb()) / 1024.0;
+        close(editor);
+    }
+}
+BENCHMARK(BM_ResidentMemoryWithWorkflowOpen)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_MoveOneRow(benchmark::State& state) {
     auto* editor = new EditFrame(*selection_window(), workflow(static_cast<size_t>(state.range(0))));
     flush();
@@ -96,7 +159,7 @@ void BM_MoveOneRow(benchmark::State& state) {
     }
     close(editor);
 }
-BENCHMARK(BM_MoveOneRow)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveOneRow)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_EditOneRow(benchmark::State& state) {
     auto* editor = new EditFrame(*selection_window(), workflow(static_cast<size_t>(state.range(0))));
@@ -112,7 +175,7 @@ void BM_EditOneRow(benchmark::State& state) {
     }
     close(editor);
 }
-BENCHMARK(BM_EditOneRow)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditOneRow)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,11 +28,6 @@ WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
     });
 }
 
-bool WorkflowEditor::has_unsaved_changes() const {
-    return pemiko::has_unsaved_changes(lines, lines_when_launched, workflow_name,
-                                       workflow_name_when_launched);
-}
-
 void set_editor_factory(EditorFactory f) { factory() = std::move(f); }
 
 WorkflowEditor* open_editor(SelectionFrame& selection, std::vector<std::string> lines) {

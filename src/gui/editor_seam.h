@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/workflow_document.h"
+
 class wxMenu;
 class wxMenuItem;
 
@@ -23,10 +25,10 @@ public:
 
     SelectionFrame& parent;
     const SoftwareInfo& software_info;
-    std::vector<std::string> lines;  // header removed
-    std::vector<std::string> lines_when_launched;
-    std::string workflow_name;
-    std::string workflow_name_when_launched;
+    // The one owner of the workflow's lines, name and saved state; the header line is not in it.
+    WorkflowDocument document;
+    const std::vector<std::string>& lines() const { return document.lines(); }
+    const std::string& workflow_name() const { return document.name(); }
     std::optional<long long> workflow_hardware_id;  // from the file's header, if it had one
     long long configuration_id = 0;                 // computed when the editor was made; written on save
 
@@ -35,7 +37,7 @@ public:
     wxMenuItem* internet_connection = nullptr;
     wxMenuItem* clipboard = nullptr;
 
-    bool has_unsaved_changes() const;
+    bool has_unsaved_changes() const { return document.has_unsaved_changes(); }
 
     // After a rename: the title button shows the new name in black and the window title
     // becomes "Pemiko: Edit - <name>".

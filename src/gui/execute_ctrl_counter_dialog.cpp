@@ -27,9 +27,9 @@ std::string text_of(const wxTextCtrl* box) { return box->GetValue().ToStdString(
 ExecuteCtrlCounterDialog::ExecuteCtrlCounterDialog(EditFrame& editor, const wxString& caption)
     : CtrlCounterDialog(editor, caption, kExecuteCounterDialogName, "Executing") {
     build_layout();
-    show_banner_if_wanted(
-        settings, this, "Execution primed",
-        wxString::FromUTF8("Press right CTRL three times to trigger " + parent.workflow_name + " execution"));
+    show_banner_if_wanted(settings, this, "Execution primed",
+                          wxString::FromUTF8("Press right CTRL three times to trigger " +
+                                             parent.workflow_name() + " execution"));
     start_listening({.listen_to_key = true, .listen_to_mouse = false, .record = false});
 }
 
@@ -58,7 +58,7 @@ void ExecuteCtrlCounterDialog::build_layout() {
     options_problem->Hide();
     column->Add(options_problem, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 5);
 
-    countdown = make_countdown_row(this, wxString::FromUTF8(parent.workflow_name));
+    countdown = make_countdown_row(this, wxString::FromUTF8(parent.workflow_name()));
     column->Add(countdown.row, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 10);
 
     executing_message = styled_text(this, "Now executing clicks and keypresses", 13, kDarkGreen);
@@ -116,7 +116,7 @@ bool ExecuteCtrlCounterDialog::start_execution_thread() {
 
     if (!run_input_) run_input_ = std::make_unique<DesktopInput>();
     execution_thread = std::make_unique<ExecutionThread>(
-        run_input_->synth, parent.lines,
+        run_input_->synth, parent.lines(),
         ExecutionOptions{.pause = execution_pause,
                          .mouse_duration = execution_mouse_dur,
                          .type_interval = execution_type_intrv},
@@ -146,7 +146,7 @@ void ExecuteCtrlCounterDialog::refuse_run(const std::string& problem, wxWindow* 
 void ExecuteCtrlCounterDialog::end_run(bool by_fail_safe) {
     if (execution_thread) execution_thread->abort();
     if (listener_thread) listener_thread->set_in_action(false);
-    const wxString name = wxString::FromUTF8(parent.workflow_name);
+    const wxString name = wxString::FromUTF8(parent.workflow_name());
     if (by_fail_safe) {
         start_directions->Hide();
         stop_directions->SetLabel("Top-Left Corner Failsafe Triggered");
@@ -174,7 +174,8 @@ void ExecuteCtrlCounterDialog::on_closing() {
 
 void on_execute(EditFrame& editor) {
     show_ctrl_counter_dialog([&editor] {
-        return new ExecuteCtrlCounterDialog(editor, wxString::FromUTF8("Execute - " + editor.workflow_name));
+        return new ExecuteCtrlCounterDialog(editor,
+                                            wxString::FromUTF8("Execute - " + editor.workflow_name()));
     });
 }
 

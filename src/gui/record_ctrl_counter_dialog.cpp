@@ -43,7 +43,7 @@ void RecordCtrlCounterDialog::build_layout() {
         event.Skip();
     });
 
-    countdown = make_countdown_row(this, wxString::FromUTF8(parent.workflow_name));
+    countdown = make_countdown_row(this, wxString::FromUTF8(parent.workflow_name()));
     countdown_dark = countdown.dark;
     countdown_light = countdown.light;
     column->Add(countdown.row, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 20);
@@ -93,12 +93,8 @@ void RecordCtrlCounterDialog::finish() {
         listener_thread ? listener_thread->abort().value_or(std::vector<std::string>{})
                         : std::vector<std::string>{};
     if (!recorded.empty()) {
-        if (options.record_method->GetStringSelection() == "Overwrite") {
-            parent.lines = recorded;
-        } else {
-            parent.lines.insert(parent.lines.end(), recorded.begin(), recorded.end());
-        }
-        parent.create_edit_panel();
+        const bool overwrite = options.record_method->GetStringSelection() == "Overwrite";
+        parent.follow(parent.document.merge_recording(recorded, overwrite));
     } else {
         wxMessageDialog warning(this, "No actions detected nor recorded.", "Warning", wxOK | wxICON_WARNING);
         warning.ShowModal();
@@ -110,7 +106,7 @@ void RecordCtrlCounterDialog::on_closing() { parent.Layout(); }
 
 void on_record(EditFrame& editor) {
     show_ctrl_counter_dialog([&editor] {
-        return new RecordCtrlCounterDialog(editor, wxString::FromUTF8("Record - " + editor.workflow_name));
+        return new RecordCtrlCounterDialog(editor, wxString::FromUTF8("Record - " + editor.workflow_name()));
     });
 }
 

@@ -40,7 +40,7 @@ SelectionFrame* selection_of(wxFrame* owner) {
 class RenameDialog : public wxTextEntryDialog {
 public:
     RenameDialog(WorkflowEditor& editor)
-        : wxTextEntryDialog(&editor, message_text(rename_workflow_message(editor.workflow_name)),
+        : wxTextEntryDialog(&editor, message_text(rename_workflow_message(editor.workflow_name())),
                             wxString::FromUTF8(std::string(kRenameWorkflowCaption))) {
         m_textctrl->SetMaxLength(35);
         m_textctrl->SetValidator(CharValidator("file_name", &editor));
@@ -99,7 +99,7 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
 }
 
 bool needs_hardware_message(const WorkflowEditor& editor) {
-    return shows_hardware_message(editor.lines, editor.workflow_hardware_id, editor.configuration_id);
+    return shows_hardware_message(editor.lines(), editor.workflow_hardware_id, editor.configuration_id);
 }
 
 void show_hardware_message_if_needed(WorkflowEditor& editor) {
@@ -115,7 +115,7 @@ void rename_workflow(WorkflowEditor& editor) {
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string text = dialog.GetValue().ToStdString(wxConvUTF8);
     if (is_blank(text)) return;
-    editor.workflow_name = capitalised_workflow_name(text);
+    editor.document.rename(capitalised_workflow_name(text));
     editor.show_workflow_name();
 }
 
@@ -123,18 +123,18 @@ bool save_to_file(WorkflowEditor& editor) {
     SelectionFrame& selection = editor.parent;
     const std::string path = selection.workflow_path_name;
     try {
-        write_workflow_file(path_from_utf8(path), editor.configuration_id, editor.lines);
+        write_workflow_file(path_from_utf8(path), editor.configuration_id, editor.lines());
     } catch (const std::exception& e) {
         show_problem(&editor, "Workflow Not Saved",
                      std::string(e.what()) + "\nYour changes are still in the editor.");
         return false;
     }
 
-    if (editor.workflow_name != editor.workflow_name_when_launched) {
+    if (editor.document.name() != editor.document.saved_name()) {
         const fs::path old_path = path_from_utf8(path);
-        const fs::path new_path = workflow_path_in(old_path.parent_path(), editor.workflow_name);
+        const fs::path new_path = workflow_path_in(old_path.parent_path(), editor.workflow_name());
         std::error_code ec;
-        std::string refusal = workflow_name_problem(editor.workflow_name);
+        std::string refusal = workflow_name_problem(editor.workflow_name());
         if (refusal.empty() && fs::exists(new_path, ec)) {
             refusal =
                 "A file named '" + utf8_from_path(new_path.filename()) + "' already exists in that folder.";
@@ -145,24 +145,23 @@ bool save_to_file(WorkflowEditor& editor) {
         if (!refusal.empty()) {
             show_problem(&editor, "Workflow Not Renamed",
                          "The workflow was saved as '" + utf8_from_path(old_path) +
-                             "' but could not be renamed to \"" + editor.workflow_name + "\": " + refusal +
+                             "' but could not be renamed to \"" + editor.workflow_name() + "\": " + refusal +
                              "\nClick the workflow's name to choose another name, then save again.");
             return false;
         }
         selection.workflow_path_name = utf8_from_path(new_path);
-        selection.workflow_name = editor.workflow_name;
+        selection.workflow_name = editor.workflow_name();
         selection.recent_workflows =
             with_path_renamed(selection.recent_workflows, path, selection.workflow_path_name);
         selection.update_recent_workflows();
-        editor.workflow_name_when_launched = editor.workflow_name;
     }
-    editor.lines_when_launched = editor.lines;
+    editor.document.mark_saved();
     return true;
 }
 
 SaveAnswer save_workflow(WorkflowEditor& editor) {
     if (!editor.has_unsaved_changes()) return SaveAnswer::NotSaved;
-    switch (ask_save_changes(&editor, editor.workflow_name)) {
+    switch (ask_save_changes(&editor, editor.workflow_name())) {
         case kSaveChangesSave:
             // A failed save keeps the editor open, so nothing is lost.
             return save_to_file(editor) ? SaveAnswer::Saved : SaveAnswer::Cancel;
@@ -174,7 +173,7 @@ SaveAnswer save_workflow(WorkflowEditor& editor) {
 }
 
 void delete_workflow(WorkflowEditor& editor) {
-    wxMessageDialog question(nullptr, message_text(delete_workflow_question(editor.workflow_name)),
+    wxMessageDialog question(nullptr, message_text(delete_workflow_question(editor.workflow_name())),
                              wxString::FromUTF8(std::string(kDeleteWorkflowTitle)),
                              wxYES_NO | wxICON_INFORMATION);
     if (question.ShowModal() != wxID_YES) return;

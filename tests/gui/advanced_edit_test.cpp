@@ -65,7 +65,7 @@ TEST_F(AdvancedEditTest, ShowsOneLinePerCommandAndTakesTheEditedText) {
                       return wxID_OK;
                   }));
     flush_events();
-    EXPECT_EQ(editor->lines, (Lines{"Wait 1", "Key Enter Tap", "Type:hello"}));
+    EXPECT_EQ(editor->lines(), (Lines{"Wait 1", "Key Enter Tap", "Type:hello"}));
     EXPECT_EQ(editor->edit_row_widget_sizers.size(), 3u);
 }
 
@@ -81,7 +81,7 @@ TEST_F(AdvancedEditTest, UnchangedTextAndCancelLeaveTheRowsAlone) {
                   }));
     flush_events();
     EXPECT_FALSE(rows_rebuilt());
-    EXPECT_EQ(editor->lines, (Lines{"Wait 1", "Key Enter Tap"}));
+    EXPECT_EQ(editor->lines(), (Lines{"Wait 1", "Key Enter Tap"}));
 }
 
 TEST_F(AdvancedEditTest, ATrailingLineBreakOrAnEmptiedBoxRebuildsAndTheEditorTrimsEmptyEnds) {
@@ -91,10 +91,10 @@ TEST_F(AdvancedEditTest, ATrailingLineBreakOrAnEmptiedBoxRebuildsAndTheEditorTri
     // editor drops the empty end as it does for any workflow it shows.
     edit_text("Wait 1\nKey Enter Tap\n");
     EXPECT_TRUE(rows_rebuilt());
-    EXPECT_EQ(editor->lines, (Lines{"Wait 1", "Key Enter Tap"}));
+    EXPECT_EQ(editor->lines(), (Lines{"Wait 1", "Key Enter Tap"}));
 
     edit_text("");
-    EXPECT_TRUE(editor->lines.empty());
+    EXPECT_TRUE(editor->lines().empty());
     EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(AdvancedEditTest, GuideOpensOnceAndTheCloseBoxClosesItWithTheEditor) {
                   }));
     flush_events();
     EXPECT_EQ(guides_on_screen(), 0);
-    EXPECT_EQ(editor->lines, (Lines{"Wait 1"})) << "the close box counts as Cancel";
+    EXPECT_EQ(editor->lines(), (Lines{"Wait 1"})) << "the close box counts as Cancel";
 }
 
 TEST_F(AdvancedEditTest, AGuideOpenAtOkStaysOnScreenUntilClosed) {

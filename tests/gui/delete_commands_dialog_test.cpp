@@ -64,9 +64,9 @@ TEST_F(DeleteCommandsTest, CheckedLinesGoWithTheirBlocksClosingLinesAlone) {
         open(workflow);
         wxTEST_DIALOG(open_delete_command_dialog(*editor), TickCommands(c.checked));
         flush_events();
-        EXPECT_EQ(editor->lines, c.left) << "checked " << ::testing::PrintToString(c.checked);
+        EXPECT_EQ(editor->lines(), c.left) << "checked " << ::testing::PrintToString(c.checked);
         EXPECT_EQ(editor->edit_row_widget_sizers.size(), c.left.size());
-        EXPECT_EQ(editor->indents, block_depths(editor->lines));
+        EXPECT_EQ(editor->document.depths(), block_depths(editor->lines()));
         close_editor();
     }
 }
@@ -81,16 +81,16 @@ TEST_F(DeleteCommandsTest, SelectAllSetsEveryItemAndCancelChangesNothing) {
                       EXPECT_TRUE(dialog.get_selections().empty()) << "cleared one by one ticks too";
                   }));
     flush_events();
-    EXPECT_EQ(editor->lines.size(), 4u);
+    EXPECT_EQ(editor->lines().size(), 4u);
 
     wxTEST_DIALOG(open_delete_command_dialog(*editor), TickCommands({0}, wxID_CANCEL));
-    EXPECT_EQ(editor->lines.size(), 4u);
+    EXPECT_EQ(editor->lines().size(), 4u);
 
     wxTEST_DIALOG(
         open_delete_command_dialog(*editor),
         TickCommands({}, wxID_OK, [](DeleteCommandsDialog& dialog) { set_select_all(dialog, true); }));
     flush_events();
-    EXPECT_TRUE(editor->lines.empty());
+    EXPECT_TRUE(editor->lines().empty());
     EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
 
     // An empty workflow shows an empty list; OK does nothing.
@@ -99,7 +99,7 @@ TEST_F(DeleteCommandsTest, SelectAllSetsEveryItemAndCancelChangesNothing) {
                       EXPECT_EQ(dialog.commands->GetCount(), 0u);
                       set_select_all(dialog, true);
                   }));
-    EXPECT_TRUE(editor->lines.empty());
+    EXPECT_TRUE(editor->lines().empty());
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ EditFrame& EditorTest::open(const std::vector<std::string>& lines, int number_of
 
 void EditorTest::close_editor() {
     if (!editor) return;
-    editor->lines_when_launched = editor->lines;  // no save question on the way out
-    editor->workflow_name_when_launched = editor->workflow_name;
+    editor->document.mark_saved();  // no save question on the way out
     editor->Destroy();
     editor = nullptr;
     flush_events();

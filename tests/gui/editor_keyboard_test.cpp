@@ -59,14 +59,14 @@ TEST_F(EditorKeyboardTest, ChoosingTheLoopsPresentBehaviourAgainResetsTheLoop) {
     synth->key_tap("escape");
     wait_until([] { return false; }, 0.5);
     EXPECT_EQ(behaviour->GetValue(), "Multiple times");
-    EXPECT_EQ(editor->lines[0], "Loop multiple times 517 {");
+    EXPECT_EQ(editor->lines()[0], "Loop multiple times 517 {");
 
     // The present behaviour chosen again.
     synth->hotkey({"alt", "down"});
     wait_until([] { return false; }, 0.5);
     synth->key_tap("enter");
-    EXPECT_TRUE(wait_until([&] { return editor->lines[0] == "Loop multiple times 1 {"; }, 3))
-        << editor->lines[0];
+    EXPECT_TRUE(wait_until([&] { return editor->lines()[0] == "Loop multiple times 1 {"; }, 3))
+        << editor->lines()[0];
     EXPECT_EQ(behaviour->GetValue(), "Multiple times");
 }
 
@@ -86,7 +86,7 @@ TEST_F(EditorKeyboardTest, TableCellsTakeEveryTypedCharacterInTheHeaderRowToo) {
         dialog->EndModal(wxID_OK);
     });
     open_loop_table_grid(*editor, row(0));
-    EXPECT_EQ(editor->lines[0], "Loop for each row in table [Age`'`Zip`'''`Tomas`'`Bob] {");
+    EXPECT_EQ(editor->lines()[0], "Loop for each row in table [Age`'`Zip`'''`Tomas`'`Bob] {");
 }
 
 }  // namespace

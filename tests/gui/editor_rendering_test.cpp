@@ -8,6 +8,7 @@
 
 #include "core/text_util.h"
 #include "editor_fixture.h"
+#include "gui/editor/row_moves.h"
 #include "gui/save_changes_dialog.h"
 
 namespace pemiko::testing {
@@ -34,8 +35,8 @@ TEST_F(EditorRendering, NormalisesTheLinesAndKeepsEveryListInStep) {
     };
     for (const auto& c : cases) {
         open(c.given);
-        EXPECT_EQ(editor->lines, c.shown);
-        EXPECT_EQ(editor->indents, c.indents);
+        EXPECT_EQ(editor->lines(), c.shown);
+        EXPECT_EQ(editor->document.depths(), c.indents);
         ASSERT_EQ(editor->edit_row_widget_sizers.size(), c.shown.size());
         ASSERT_EQ(editor->edit_row_container_sizers.size(), c.shown.size());
         EXPECT_EQ(editor->edit->GetSizer()->GetItemCount(), c.shown.size());
@@ -45,17 +46,35 @@ TEST_F(EditorRendering, NormalisesTheLinesAndKeepsEveryListInStep) {
     }
 }
 
+// The depth shows on screen: each level takes the same room before a row's widgets, also after a
+// move changes the depth.
+TEST_F(EditorRendering, NestedRowsStandInByTheirDepth) {
+    open({"Loop forever {", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "}", "Key Enter Tap"});
+    auto room_before = [this](size_t k) {
+        editor->lay_out_rows();
+        return widgets(k).front()->GetSize().x;  // the indent label
+    };
+    EXPECT_EQ(room_before(0), 0);
+    EXPECT_EQ(room_before(1), kIndentPerLevel);
+    EXPECT_EQ(room_before(2), 2 * kIndentPerLevel);
+    EXPECT_EQ(room_before(5), 0);
+    EXPECT_EQ(command_box(2)->GetPosition().x - command_box(1)->GetPosition().x, kIndentPerLevel);
+    move_command_up(*editor, row(5));
+    EXPECT_EQ(editor->lines()[4], "Key Enter Tap");
+    EXPECT_EQ(room_before(4), kIndentPerLevel) << "moved into the loop";
+}
+
 TEST_F(EditorRendering, RowsShowTheirKindOrWhyTheyAreUnknown) {
     open({"Left-mouse click at (284, 531)", "   ", "Key Foo Tap", "#note", "Key Enter Tap",
           "Hotkey Ctrl + S"});
     EXPECT_EQ(command_box(0)->GetValue(), "Mouse button");
     EXPECT_EQ(command_box(1), nullptr) << "a line of blanks is an empty row";
-    EXPECT_EQ(editor->lines[1], "   ");
+    EXPECT_EQ(editor->lines()[1], "   ");
     EXPECT_EQ(command_box(2)->GetValue(), "");
     auto texts = widgets_of_type<wxStaticText>(2);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back()->GetLabel(), "**Unknown command from line: \"key foo tap\"");
-    EXPECT_EQ(editor->lines[2], "Key Foo Tap");
+    EXPECT_EQ(editor->lines()[2], "Key Foo Tap");
     EXPECT_EQ(command_box(3)->GetValue(), "Comment");
     EXPECT_EQ(command_box(4)->GetValue(), "Special key");
     EXPECT_EQ(command_box(5)->GetValue(), "Hotkey");
@@ -64,9 +83,9 @@ TEST_F(EditorRendering, RowsShowTheirKindOrWhyTheyAreUnknown) {
 TEST_F(EditorRendering, UnrecognisedRowsNameNoCommand) {
     open({"Assign {{~~}}=2", "If {{~~}} equals ~a~ {", "}"});
     for (size_t position : {0u, 1u}) {
-        EXPECT_EQ(command_box(position)->GetValue(), "") << editor->lines[position];
+        EXPECT_EQ(command_box(position)->GetValue(), "") << editor->lines()[position];
         EXPECT_EQ(widgets_of_type<wxStaticText>(position).back()->GetLabel(),
-                  "**Unknown command from line: \"" + to_lower(editor->lines[position]) + "\"");
+                  "**Unknown command from line: \"" + to_lower(editor->lines()[position]) + "\"");
     }
 }
 
@@ -74,7 +93,7 @@ TEST_F(EditorRendering, BytesThatAreNotUtf8AreShownReplacedAndTheRowSaysSo) {
     open({"Type:caf\xE9 au lait", "Wait 1"});
     auto* box = widgets_of_type<wxTextCtrl>(0).at(0);
     EXPECT_EQ(box->GetValue().utf8_string(), "caf\uFFFD au lait");
-    EXPECT_EQ(editor->lines[0], "Type:caf\xE9 au lait") << "nothing changes until the user types";
+    EXPECT_EQ(editor->lines()[0], "Type:caf\xE9 au lait") << "nothing changes until the user types";
     ASSERT_NE(box->GetToolTip(), nullptr);
     EXPECT_TRUE(box->GetToolTip()->GetTip().Contains("not UTF-8"));
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(1).at(0)->GetToolTip(), nullptr) << "only that row is marked";
@@ -88,7 +107,7 @@ TEST_F(EditorRendering, BytesThatAreNotUtf8AreShownReplacedAndTheRowSaysSo) {
 
 TEST_F(EditorRendering, MoveButtonsHideAtTheEndsAndOnAFinalBlock) {
     open({"Wait 1", "Loop forever {", "Wait 2"});
-    ASSERT_EQ(editor->lines.size(), 4u);
+    ASSERT_EQ(editor->lines().size(), 4u);
     EXPECT_FALSE(move_button_shown(0, "move_up"));
     EXPECT_TRUE(move_button_shown(0, "move_down"));
     EXPECT_TRUE(move_button_shown(1, "move_up"));
@@ -96,8 +115,8 @@ TEST_F(EditorRendering, MoveButtonsHideAtTheEndsAndOnAFinalBlock) {
     EXPECT_TRUE(move_button_shown(2, "move_down"));
 
     editor->add_command();
-    EXPECT_EQ(editor->lines.back(), "Left-mouse click at (10, 10)");
-    EXPECT_EQ(editor->indents, (std::vector<int>{0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(editor->lines().back(), "Left-mouse click at (10, 10)");
+    EXPECT_EQ(editor->document.depths(), (std::vector<int>{0, 0, 1, 1, 0, 0}));
     EXPECT_TRUE(move_button_shown(1, "move_down")) << "after \"+\" the block can go down again";
     EXPECT_FALSE(move_button_shown(4, "move_down"));
     EXPECT_TRUE(move_button_shown(4, "move_up"));
@@ -107,7 +126,7 @@ TEST_F(EditorRendering, AnEmptyWorkflowGetsAFirstRowWithoutMoveButtons) {
     open({});
     EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
     editor->add_command();
-    ASSERT_EQ(editor->lines, Lines{"Left-mouse click at (10, 10)"});
+    ASSERT_EQ(editor->lines(), Lines{"Left-mouse click at (10, 10)"});
     EXPECT_FALSE(move_button_shown(0, "move_up"));
     EXPECT_FALSE(move_button_shown(0, "move_down"));
     EXPECT_TRUE(editor->has_unsaved_changes());
@@ -162,10 +181,10 @@ TEST_F(EditorRendering, CancellingTheLoadingThenTheSaveQuestionLeavesAUsableEdit
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->IsFrozen());
     EXPECT_TRUE(editor->IsShown());
-    EXPECT_EQ(editor->edit_row_widget_sizers.size(), editor->lines.size()) << "every line has its row";
-    EXPECT_EQ(editor->indents.size(), editor->lines.size() + 1);
+    EXPECT_EQ(editor->edit_row_widget_sizers.size(), editor->lines().size()) << "every line has its row";
+    EXPECT_EQ(editor->document.depths().size(), editor->lines().size() + 1);
     editor->add_command();
-    EXPECT_EQ(editor->lines.size(), 41u);
+    EXPECT_EQ(editor->lines().size(), 41u);
 }
 
 TEST_F(EditorRendering, ButtonPicturesAreRecolouredScaledAndMirrored) {

@@ -57,7 +57,7 @@ TEST_F(EditorRows, EachKindIsFilledFromItsLine) {
         EXPECT_EQ(combo_values(i), cases[i].combos) << cases[i].line;
         EXPECT_EQ(text_values(i), cases[i].texts) << cases[i].line;
     }
-    EXPECT_EQ(editor->lines, lines) << "building rows never rewrites a line";
+    EXPECT_EQ(editor->lines(), lines) << "building rows never rewrites a line";
     const std::vector<std::pair<size_t, const std::vector<std::string>*>> key_tables = {
         {6, &editor->software_info.special_keys},
         {7, &editor->software_info.function_keys},
@@ -76,7 +76,7 @@ TEST_F(EditorRows, HotkeyBoxesFollowTheSettingButKeepEveryKey) {
     EXPECT_EQ(combo_values(0), (std::vector<std::string>{"Ctrl", "Shift", "Left"}));
     EXPECT_EQ(combo_values(1), (std::vector<std::string>{"Ctrl", "S"}));
     pick(widgets_of_type<wxComboBox>(0)[2], "Alt");  // [0] is the command box
-    EXPECT_EQ(editor->lines[0], "Hotkey Ctrl + Alt + Left");
+    EXPECT_EQ(editor->lines()[0], "Hotkey Ctrl + Alt + Left");
     close_editor();
     open({"Hotkey Ctrl + S"}, 4);
     EXPECT_EQ(combo_values(0), (std::vector<std::string>{"Ctrl", "S", "", ""}));
@@ -120,7 +120,7 @@ TEST_F(EditorRows, WidgetEditsRewriteTheLine) {
         } else {
             type(widgets_of_type<wxTextCtrl>(i).at(c.text), c.value);
         }
-        EXPECT_EQ(editor->lines[i], c.expected) << c.line << " <- " << c.value;
+        EXPECT_EQ(editor->lines()[i], c.expected) << c.line << " <- " << c.value;
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(EditorRows, CoordinateErrorsShowInRedAndKeepTheLastValidLine) {
                                               {"9999", "Left-mouse click at (284, 531)", range},
                                               {"300", "Left-mouse click at (300, 531)", ""}}) {
         type(boxes[0], step.typed);
-        EXPECT_EQ(editor->lines[0], step.line) << step.typed;
+        EXPECT_EQ(editor->lines()[0], step.line) << step.typed;
         EXPECT_EQ(error_text(0), step.error) << step.typed;
         EXPECT_EQ(boxes[0]->GetForegroundColour() == *wxRED, !step.error.empty()) << step.typed;
     }
@@ -155,8 +155,8 @@ TEST_F(EditorRows, CoordinateErrorsShowInRedAndKeepTheLastValidLine) {
 TEST_F(EditorRows, ACoordinateEditOnALineWithoutAPairWritesOne) {
     open({"Left-mouse click"});
     type(widgets_of_type<wxTextCtrl>(0)[0], "12");
-    EXPECT_EQ(coords_of(editor->lines[0]), (Coords{12, 0})) << editor->lines[0];
-    EXPECT_EQ(editor_kind_of(editor->lines[0]), EditorKind::MouseButton) << editor->lines[0];
+    EXPECT_EQ(coords_of(editor->lines()[0]), (Coords{12, 0})) << editor->lines()[0];
+    EXPECT_EQ(editor_kind_of(editor->lines()[0]), EditorKind::MouseButton) << editor->lines()[0];
 }
 
 TEST_F(EditorRows, LeavingACoordinateBoxKeepsTheWholeNumber) {
@@ -169,7 +169,7 @@ TEST_F(EditorRows, LeavingACoordinateBoxKeepsTheWholeNumber) {
         leave.SetEventObject(x);
         x->GetEventHandler()->ProcessEvent(leave);
         EXPECT_EQ(x->GetValue(), shown);
-        EXPECT_EQ(editor->lines[0], "Left-mouse click at (" + shown + ", 531)");
+        EXPECT_EQ(editor->lines()[0], "Left-mouse click at (" + shown + ", 531)");
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(EditorRows, WaitBoxValidatesAndShowsLongWaitsInWords) {
              {"", "Wait 0", "", false},
          }) {
         type(box, step.typed);
-        EXPECT_EQ(editor->lines[0], step.line) << step.typed;
+        EXPECT_EQ(editor->lines()[0], step.line) << step.typed;
         EXPECT_EQ(error_text(0), step.label) << step.typed;
         EXPECT_EQ(box->GetForegroundColour() == *wxRED, step.red) << step.typed;
         if (step.typed == "1.2.3") {
@@ -205,7 +205,7 @@ TEST_F(EditorRows, WaitBoxValidatesAndShowsLongWaitsInWords) {
 TEST_F(EditorRows, HotkeyRepeatsAndEmptyBoxesDropOut) {
     open({"Hotkey Ctrl + Shift + Ctrl"}, 4);
     pick(widgets_of_type<wxComboBox>(0)[4], "");
-    EXPECT_EQ(editor->lines[0], "Hotkey Ctrl + Shift");
+    EXPECT_EQ(editor->lines()[0], "Hotkey Ctrl + Shift");
 }
 
 TEST_F(EditorRows, VariablesMenuCountsRepeatsAndInsertsIntoTheFocusedBox) {
@@ -228,11 +228,11 @@ TEST_F(EditorRows, VariablesMenuCountsRepeatsAndInsertsIntoTheFocusedBox) {
     EXPECT_FALSE(editor->variables_menu_items["loop.list.var"]->IsEnabled()) << "no list loop above the box";
     box->SetInsertionPointEnd();
     editor->insert_variable(editor->clipboard);
-    EXPECT_EQ(editor->lines[1], "Type:Hello {{~clipboard.value~}}");
+    EXPECT_EQ(editor->lines()[1], "Type:Hello {{~clipboard.value~}}");
     enable_variable_insertion(*editor, false, editor->edit_row_widget_sizers[1], box);
     EXPECT_FALSE(editor->clipboard->IsEnabled());
     editor->insert_variable(editor->clipboard);
-    EXPECT_EQ(editor->lines[1], "Type:Hello {{~clipboard.value~}}") << "no box, nothing written";
+    EXPECT_EQ(editor->lines()[1], "Type:Hello {{~clipboard.value~}}") << "no box, nothing written";
 
     remove_variable_menu_item(*editor, "Assign {{~Name~}}=x");
     EXPECT_TRUE(editor->variables_menu_items.count("Name")) << "a repeat was released";

@@ -27,7 +27,7 @@ protected:
     // The first row label ("to pt. (") lying wholly inside the visible part of the panel.
     wxStaticText* label_in_view() {
         const wxRect shown(editor->edit->GetScreenPosition(), editor->edit->GetClientSize());
-        for (size_t k = 0; k < editor->lines.size(); ++k) {
+        for (size_t k = 0; k < editor->lines().size(); ++k) {
             for (wxStaticText* text : widgets_of_type<wxStaticText>(k)) {
                 if (text->GetLabel().StartsWith("to pt.") && shown.Contains(text->GetScreenRect()))
                     return text;

@@ -23,15 +23,15 @@ class EditorStructure : public EditorTest {
 protected:
     // Every list in step, and every indent label showing its depth.
     void expect_consistent() {
-        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines.size());
-        ASSERT_EQ(editor->edit_row_container_sizers.size(), editor->lines.size());
-        ASSERT_EQ(editor->indents.size(), editor->lines.size() + 1);
-        EXPECT_EQ(editor->indents, block_depths(editor->lines));
+        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines().size());
+        ASSERT_EQ(editor->edit_row_container_sizers.size(), editor->lines().size());
+        ASSERT_EQ(editor->document.depths().size(), editor->lines().size() + 1);
+        EXPECT_EQ(editor->document.depths(), block_depths(editor->lines()));
         wxSizer* panel = editor->edit->GetSizer();
-        ASSERT_EQ(panel->GetItemCount(), editor->lines.size());
-        for (size_t i = 0; i < editor->lines.size(); ++i) {
+        ASSERT_EQ(panel->GetItemCount(), editor->lines().size());
+        for (size_t i = 0; i < editor->lines().size(); ++i) {
             EXPECT_EQ(panel->GetItem(i)->GetSizer(), editor->edit_row_container_sizers[i]) << i;
-            EXPECT_EQ(indent_width(i), 20 * std::max(0, editor->indents[i])) << i;
+            EXPECT_EQ(indent_width(i), 20 * std::max(0, editor->document.depths()[i])) << i;
         }
     }
 };
@@ -57,7 +57,7 @@ TEST_F(EditorStructure, ChangingTheKindRewritesTheLineAndRebuildsOnlyThatRow) {
     const auto rows_before = editor->edit_row_widget_sizers;
     for (size_t i = 0; i < cases.size(); ++i) {
         pick(command_box(i), cases[i].kind);
-        EXPECT_EQ(editor->lines[i], cases[i].expected) << cases[i].line << " -> " << cases[i].kind;
+        EXPECT_EQ(editor->lines()[i], cases[i].expected) << cases[i].line << " -> " << cases[i].kind;
         EXPECT_EQ(command_box(i)->GetValue(), cases[i].kind);
     }
     EXPECT_EQ(editor->edit_row_widget_sizers, rows_before) << "rows keep their place and sizer";
@@ -70,27 +70,27 @@ TEST_F(EditorStructure, ChangingTheKindRewritesTheLineAndRebuildsOnlyThatRow) {
 TEST_F(EditorStructure, ChangesToAndFromBlockKindsAddAndRemoveClosingLines) {
     open({"Wait 1", "Wait 2"});
     pick(command_box(0), "Conditional");
-    EXPECT_EQ(editor->lines, (Lines{"If {{~Var~}} equals ~value~ {", "}", "Wait 2"}));
+    EXPECT_EQ(editor->lines(), (Lines{"If {{~Var~}} equals ~value~ {", "}", "Wait 2"}));
     expect_consistent();
 
     // Body lines moved in, then the header turned back into a plain line: they move one level out.
     move_command_up(*editor, editor->edit_row_widget_sizers[2]);
-    EXPECT_EQ(editor->lines, (Lines{"If {{~Var~}} equals ~value~ {", "Wait 2", "}"}));
+    EXPECT_EQ(editor->lines(), (Lines{"If {{~Var~}} equals ~value~ {", "Wait 2", "}"}));
     pick(command_box(0), "Wait");
-    EXPECT_EQ(editor->lines, (Lines{"Wait", "Wait 2"}));
+    EXPECT_EQ(editor->lines(), (Lines{"Wait", "Wait 2"}));
     expect_consistent();
 }
 
 TEST_F(EditorStructure, ChangingABlockHeaderRemovesItsOwnClosingLineOnly) {
     open({"Loop forever {", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "}", "Wait 2"});
     pick(command_box(0), "Wait");
-    EXPECT_EQ(editor->lines, (Lines{"Wait", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "Wait 2"}));
+    EXPECT_EQ(editor->lines(), (Lines{"Wait", "If {{~a~}} equals ~b~ {", "Wait 1", "}", "Wait 2"}));
     expect_consistent();
 
     close_editor();
     open({"If {{~a~}} equals ~b~ {", "Wait 1", "}"});
     pick(command_box(0), "Loop");
-    EXPECT_EQ(editor->lines, (Lines{"Loop multiple times 1 {", "Wait 1", "}"}))
+    EXPECT_EQ(editor->lines(), (Lines{"Loop multiple times 1 {", "Wait 1", "}"}))
         << "the body stays in the new block";
     expect_consistent();
 }
@@ -148,7 +148,7 @@ TEST_F(EditorStructure, DeletingAndMovingKeepRowsAndDepthsInStep) {
                 move_command_down(*editor, row);
                 break;
         }
-        EXPECT_EQ(editor->lines, c.expected) << c.name;
+        EXPECT_EQ(editor->lines(), c.expected) << c.name;
         expect_consistent();
         if (c.op != Op::Delete) {
             std::sort(kept.begin(), kept.end());
@@ -168,7 +168,7 @@ TEST_F(EditorStructure, TheDeleteCrossRemovesItsRow) {
     click.SetEventObject(found.widget);
     found.widget->GetEventHandler()->ProcessEvent(click);
     flush_events();
-    EXPECT_EQ(editor->lines, Lines{"Wait 2"});
+    EXPECT_EQ(editor->lines(), Lines{"Wait 2"});
     expect_consistent();
 }
 
@@ -191,7 +191,7 @@ TEST_F(EditorStructure, SavingWritesTheEditedLinesAndLeavingAsksFirst) {
                   wxExpectModal<wxDialog>(wxID_CANCEL).Describe("the save question"));
     EXPECT_FALSE(left);
     EXPECT_TRUE(editor->IsShown());
-    EXPECT_EQ(editor->lines[0], "Wait 3.0");
+    EXPECT_EQ(editor->lines()[0], "Wait 3.0");
 }
 
 TEST_F(EditorStructure, RefreshKeepsUnsavedChangesUnsaved) {
@@ -204,7 +204,7 @@ TEST_F(EditorStructure, RefreshKeepsUnsavedChangesUnsaved) {
         if (auto* frame = dynamic_cast<EditFrame*>(child); frame && frame != editor) fresh = frame;
     ASSERT_NE(fresh, nullptr);
     editor = fresh;
-    EXPECT_EQ(editor->lines, Lines{"Left-mouse click at (10, 10)"});
+    EXPECT_EQ(editor->lines(), Lines{"Left-mouse click at (10, 10)"});
     EXPECT_TRUE(editor->has_unsaved_changes());
 }
 

@@ -39,7 +39,7 @@ TEST_F(FlowRowsTest, RenamingPassesTheItemThroughEveryPrefix) {
     open({"Assign {{~Name~}}=Tomas Brel", "Assign {{~Other~}}=x"});
     wxTextCtrl* name = widgets_of<wxTextCtrl>(0)[0];
     type_into(name, "s");
-    EXPECT_EQ(editor->lines[0], "Assign {{~Names~}}=Tomas Brel");
+    EXPECT_EQ(editor->lines()[0], "Assign {{~Names~}}=Tomas Brel");
     EXPECT_EQ(variables_menu(), (Labels{"internet.conn", "clipboard.value", "---", "Names", "Other"}));
     EXPECT_EQ(editor->variables_menu_items.at("Names")->GetHelp(), "   Insert variable Names.");
 
@@ -54,7 +54,7 @@ TEST_F(FlowRowsTest, RenamingPassesTheItemThroughEveryPrefix) {
 
     name->SetValue("");  // an empty box changes nothing
     run_pending_events();
-    EXPECT_EQ(editor->lines[0], "Assign {{~Other2~}}=Tomas Brel");
+    EXPECT_EQ(editor->lines()[0], "Assign {{~Other2~}}=Tomas Brel");
 }
 
 TEST_F(FlowRowsTest, ConditionalRowReadsAndRewritesItsParts) {
@@ -69,13 +69,13 @@ TEST_F(FlowRowsTest, ConditionalRowReadsAndRewritesItsParts) {
     // A reference inside the comparison is shown and kept as written.
     EXPECT_EQ(widgets_of<wxTextCtrl>(2).back()->GetValue(), "{{~limit~}}");
     type_into(widgets_of<wxTextCtrl>(2)[0], "b");
-    EXPECT_EQ(editor->lines[2], "If {{~ab~}} >= ~{{~limit~}}~ {");
+    EXPECT_EQ(editor->lines()[2], "If {{~ab~}} >= ~{{~limit~}}~ {");
 
     pick(widgets_of<wxComboBox>(4)[1], "Contains");
-    EXPECT_EQ(editor->lines[4], "If {{~Var~}} Contains ~value~ {");
+    EXPECT_EQ(editor->lines()[4], "If {{~Var~}} Contains ~value~ {");
     widgets_of<wxTextCtrl>(4).back()->SetValue("two\nlines");
     run_pending_events();
-    EXPECT_EQ(editor->lines[4], "If {{~Var~}} Contains ~two``nl``lines~ {");
+    EXPECT_EQ(editor->lines()[4], "If {{~Var~}} Contains ~two``nl``lines~ {");
     EXPECT_EQ(variables_menu(),
               (Labels{"internet.conn", "clipboard.value"}));  // conditionals register nothing
 }
@@ -93,12 +93,12 @@ TEST_F(FlowRowsTest, AChosenVariableFillsTheConditionalNameBoxWhateverItsLength)
     editor->GetEventHandler()->ProcessEvent(chosen);
     run_pending_events();
     EXPECT_EQ(name_box->GetValue(), "loop.table.Country");
-    EXPECT_EQ(editor->lines[1], "If {{~loop.table.Country~}} Equals ~A~ {");
+    EXPECT_EQ(editor->lines()[1], "If {{~loop.table.Country~}} Equals ~A~ {");
 
     // Emptying the box to type another name leaves the line as it was.
     name_box->Clear();
     run_pending_events();
-    EXPECT_EQ(editor->lines[1], "If {{~loop.table.Country~}} Equals ~A~ {");
+    EXPECT_EQ(editor->lines()[1], "If {{~loop.table.Country~}} Equals ~A~ {");
 }
 
 TEST_F(FlowRowsTest, LoopBehavioursShowTheirDetails) {
@@ -117,10 +117,10 @@ TEST_F(FlowRowsTest, LoopBehavioursShowTheirDetails) {
     EXPECT_EQ(editor->duplicate_variables, (std::vector<std::string>{"loop.list.var"}));
 
     pick(widget<wxComboBox>(0, "loop_behavior"), "Multiple times");
-    EXPECT_EQ(editor->lines[0], "Loop multiple times 1 {");
+    EXPECT_EQ(editor->lines()[0], "Loop multiple times 1 {");
     EXPECT_EQ(widgets_of<wxTextCtrl>(0)[0]->GetValue(), "1");
     type_into(widgets_of<wxTextCtrl>(0)[0], "2");
-    EXPECT_EQ(editor->lines[0], "Loop multiple times 12 {");
+    EXPECT_EQ(editor->lines()[0], "Loop multiple times 12 {");
 }
 
 TEST_F(FlowRowsTest, ChangingBehaviourReleasesLoopVariables) {
@@ -128,7 +128,7 @@ TEST_F(FlowRowsTest, ChangingBehaviourReleasesLoopVariables) {
     EXPECT_EQ(variables_menu(),
               (Labels{"internet.conn", "clipboard.value", "---", "loop.list.var", "---", "x.y"}));
     pick(widget<wxComboBox>(0, "loop_behavior"), "Forever");
-    EXPECT_EQ(editor->lines[0], "Loop forever {");
+    EXPECT_EQ(editor->lines()[0], "Loop forever {");
     EXPECT_EQ(variables_menu(), (Labels{"internet.conn", "clipboard.value", "---", "x.y"}));
     EXPECT_NE(matching_widget_in_edit_row(row(0), "delete_x").widget, nullptr);
 

@@ -172,13 +172,12 @@ public:
             workflow_hardware_id = std::stol(file_lines.front().substr(12));
             file_lines.erase(file_lines.begin());
         }
-        lines = file_lines;
-        lines_when_launched = file_lines;
-        workflow_name = workflow_name_when_launched = selection.workflow_name;
+        document = WorkflowDocument(file_lines, selection.workflow_name);
+        document.mark_saved();
         setup_frame(this, software_info, true);
         Show();
     }
-    void show_workflow_name() override { SetTitle(wxString::FromUTF8("Pemiko: Edit - " + workflow_name)); }
+    void show_workflow_name() override { SetTitle(wxString::FromUTF8("Pemiko: Edit - " + workflow_name())); }
     void full_refresh() override { ++refreshes; }
     void insert_variable(wxMenuItem*) override {}
 

@@ -42,7 +42,7 @@ TEST_F(LoopGridsTest, ListGridRoundTripsAndCancelKeepsTheLine) {
         click(button_labelled(dialog, "Cancel"));
     });
     open_loop_list_grid(*editor, row(0));
-    EXPECT_EQ(editor->lines[0], line);
+    EXPECT_EQ(editor->lines()[0], line);
 
     when_dialog_shows("Loop List: - Flows", [](wxDialog* dialog) {
         auto* grid = static_cast<LoopListGrid*>(dialog)->grid;
@@ -51,7 +51,7 @@ TEST_F(LoopGridsTest, ListGridRoundTripsAndCancelKeepsTheLine) {
         click(button_labelled(dialog, "OK"));
     });
     open_loop_list_grid(*editor, row(0));
-    EXPECT_EQ(editor->lines[0], "Loop for each element in list [1`'``'`3`'`4`'`5`'``'`seven] {");
+    EXPECT_EQ(editor->lines()[0], "Loop for each element in list [1`'``'`3`'`4`'`5`'``'`seven] {");
     EXPECT_EQ(widget<wxStaticText>(0, "loop_list_length")->GetLabel(), "7 iterations");
 
     when_dialog_shows("Loop List: - Flows", [](wxDialog* dialog) {
@@ -59,7 +59,7 @@ TEST_F(LoopGridsTest, ListGridRoundTripsAndCancelKeepsTheLine) {
         click(button_labelled(dialog, "OK"));
     });
     open_loop_list_grid(*editor, row(0));
-    EXPECT_EQ(editor->lines[0], "Loop for each element in list [] {");
+    EXPECT_EQ(editor->lines()[0], "Loop for each element in list [] {");
     EXPECT_EQ(widget<wxStaticText>(0, "loop_list_length")->GetLabel(), "0 iterations");
 }
 
@@ -76,7 +76,7 @@ TEST_F(LoopGridsTest, LongListsGetRoomInTens) {
     });
     open_loop_list_grid(*editor, row(0));
     EXPECT_EQ(rows, 60 * 1000 + 50);
-    EXPECT_EQ(editor->lines[0], "Loop for each element in list [" + elements + "] {");
+    EXPECT_EQ(editor->lines()[0], "Loop for each element in list [" + elements + "] {");
 }
 
 TEST_F(LoopGridsTest, TableGridShowsHeaderAndIterationLabels) {
@@ -108,7 +108,8 @@ TEST_F(LoopGridsTest, TableGridShowsHeaderAndIterationLabels) {
         click(button_labelled(dialog, "OK"));
     });
     open_loop_table_grid(*editor, row(0));
-    EXPECT_EQ(editor->lines[0], "Loop for each row in table [Name`'`Country`'`City`'''`Lena Voss`'`US`'`] {");
+    EXPECT_EQ(editor->lines()[0],
+              "Loop for each row in table [Name`'`Country`'`City`'''`Lena Voss`'`US`'`] {");
     EXPECT_EQ(widget<wxStaticText>(0, "loop_table_length")->GetLabel(), "1 iterations");
     EXPECT_EQ(variables_menu(), (Labels{"internet.conn", "clipboard.value", "loop.table.Name",
                                         "loop.table.Country", "loop.table.City"}));
@@ -127,7 +128,7 @@ TEST_F(LoopGridsTest, TableHeaderEditsFollowTheMenuAndEmptyNamesAreSkipped) {
     });
     open_loop_table_grid(*editor, row(0));
     EXPECT_EQ(
-        editor->lines[0],
+        editor->lines()[0],
         "Loop for each row in table [Person`'`ID`'``'''`Tomas Brel`'`1111`'`UK`'''`Lena Voss`'`2222`'`US"
         "`'''``'``'``'''`after a gap`'``'`] {");
     EXPECT_EQ(widget<wxStaticText>(0, "loop_table_length")->GetLabel(), "4 iterations");
@@ -142,7 +143,7 @@ TEST_F(LoopGridsTest, RaggedHandEditedTableKeepsEveryCell) {
         click(button_labelled(dialog, "OK"));
     });
     open_loop_table_grid(*editor, row(0));
-    EXPECT_EQ(editor->lines[0], "Loop for each row in table [A`'`B`'``'''`1`'`2`'`3`'''`4`'``'`] {");
+    EXPECT_EQ(editor->lines()[0], "Loop for each row in table [A`'`B`'``'''`1`'`2`'`3`'''`4`'``'`] {");
 }
 
 TEST_F(LoopGridsTest, ImportFillsTheGridFromEachFormat) {
@@ -203,7 +204,7 @@ TEST_F(LoopGridsTest, ImportedLineBreaksKeepTheLoopLineWholeAndShowAgainInTheGri
         click(button_labelled(dialog, "OK"));
     });
     open_loop_table_grid(*editor, row(0));
-    EXPECT_EQ(editor->lines[0], "Loop for each row in table [Name`'`Note`'''`Lena`'`line1``nl``line2] {");
+    EXPECT_EQ(editor->lines()[0], "Loop for each row in table [Name`'`Note`'''`Lena`'`line1``nl``line2] {");
 
     std::string shown;
     when_dialog_shows("Loop Table: - Flows", [&shown](wxDialog* dialog) {
@@ -212,7 +213,7 @@ TEST_F(LoopGridsTest, ImportedLineBreaksKeepTheLoopLineWholeAndShowAgainInTheGri
     });
     open_loop_table_grid(*editor, row(0));
     EXPECT_EQ(shown, "line1\nline2");
-    EXPECT_EQ(editor->lines[0], "Loop for each row in table [Name`'`Note`'''`Lena`'`line1``nl``line2] {");
+    EXPECT_EQ(editor->lines()[0], "Loop for each row in table [Name`'`Note`'''`Lena`'`line1``nl``line2] {");
 }
 
 TEST_F(LoopGridsTest, ImportIgnoresOtherExtensionsAndReportsDamage) {
@@ -246,7 +247,7 @@ TEST_F(LoopGridsTest, AddCommandsMovesTickedLinesIntoTheLoop) {
     open_add_loop_commands_dialog(*editor, row(2));
     run_pending_events();
     current_editor();
-    EXPECT_EQ(editor->lines,
+    EXPECT_EQ(editor->lines(),
               (std::vector<std::string>{"Wait 2", "Loop forever {", "Wait 1", "Wait 3", "Wait 4", "}"}));
     EXPECT_TRUE(editor->has_unsaved_changes());
     // The file holds the workflow as it was before the move.
@@ -261,7 +262,7 @@ TEST_F(LoopGridsTest, AddCommandsOnAWholeWorkflowLoopOnlyTells) {
     wxTEST_DIALOG(
         open_add_loop_commands_dialog(*editor, row(0)),
         wxExpectModal<wxMessageDialog>(wxID_OK).Describe("There are no commands outside the loop."));
-    EXPECT_EQ(editor->lines, (std::vector<std::string>{"Loop forever {", "Wait 3", "}"}));
+    EXPECT_EQ(editor->lines(), (std::vector<std::string>{"Loop forever {", "Wait 3", "}"}));
 }
 
 }  // namespace

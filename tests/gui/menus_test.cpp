@@ -85,7 +85,7 @@ TEST_F(MenusTest, EditorMenuItemsRunTheirOperations) {
         event.SetEventObject(editor);
         editor->GetEventHandler()->ProcessEvent(event);
     };
-    editor->lines = {"Wait 4"};
+    editor->document.replace_all({"Wait 4"});
     choose(wxID_SAVE);
     EXPECT_EQ(read_file(workflows / "Menus.txt"), "HardwareID: 17757\r\nWait 4\r\n");
     choose(wxID_REFRESH);
@@ -96,7 +96,7 @@ TEST_F(MenusTest, FileNewLeavesTheEditorForTheSelectionWindow) {
     SelectionFrame* selection = make_selection();
     ASSERT_TRUE(launch_workflow(selection, (workflows / "Menus.txt").string()));
     TestEditor* editor = open_editor_of(selection);
-    editor->lines = {"Wait 1"};
+    editor->document.replace_all({"Wait 1"});
     wxCommandEvent event(wxEVT_MENU, wxID_NEW);
     wxTEST_DIALOG(editor->GetEventHandler()->ProcessEvent(event),
                   ExpectDialogTitled("Pemiko - Save Changes", kSaveChangesDontSave));
@@ -109,7 +109,7 @@ TEST_F(MenusTest, ExitInTheEditorAsksTheSaveQuestionAndCancelKeepsTheProgramRunn
     SelectionFrame* selection = make_selection();
     ASSERT_TRUE(launch_workflow(selection, (workflows / "Menus.txt").string()));
     TestEditor* editor = open_editor_of(selection);
-    editor->lines = {"Wait 1"};
+    editor->document.replace_all({"Wait 1"});
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     wxTEST_DIALOG(editor->GetEventHandler()->ProcessEvent(exit),
                   ExpectDialogTitled("Pemiko - Save Changes", wxID_CANCEL));

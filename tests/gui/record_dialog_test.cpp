@@ -114,7 +114,7 @@ TEST_F(RecordDialogTest, FinishMergesTheRecordingAsTheMethodSays) {
         EXPECT_EQ(banners, Lines{"Recording started|Perform actions to record them in Pemiko"});
         banners.clear();
         click_finish();
-        EXPECT_EQ(editor->lines, c.after);
+        EXPECT_EQ(editor->lines(), c.after);
         EXPECT_EQ(editor->edit_row_widget_sizers.size(), c.after.size());
         close_editor();
     }
@@ -127,8 +127,8 @@ TEST_F(RecordDialogTest, SeveralStretchesMakeOneRecordingAndNoBannerWithWindows)
     record_typing_and_a_click();
     EXPECT_TRUE(dialog->finish_btn->IsShown());
     click_finish();
-    EXPECT_EQ(editor->lines, (Lines{"Type:ab", "Left-mouse click at (1900, 1060)", "Type:ab",
-                                    "Left-mouse click at (1900, 1060)"}));
+    EXPECT_EQ(editor->lines(), (Lines{"Type:ab", "Left-mouse click at (1900, 1060)", "Type:ab",
+                                      "Left-mouse click at (1900, 1060)"}));
     EXPECT_TRUE(banners.empty());
 }
 
@@ -138,7 +138,7 @@ TEST_F(RecordDialogTest, TheCloseBoxDiscardsTheRecording) {
     dialog->Close();
     dialog = nullptr;
     pemiko::test::settle();
-    EXPECT_EQ(editor->lines, Lines{"Type:x"});
+    EXPECT_EQ(editor->lines(), Lines{"Type:x"});
 }
 
 TEST_F(RecordDialogTest, NothingRecordedWarnsAndLeavesTheWorkflow) {
@@ -147,7 +147,7 @@ TEST_F(RecordDialogTest, NothingRecordedWarnsAndLeavesTheWorkflow) {
     ASSERT_TRUE(wait_until([&] { return label(dialog->countdown_dark) == "Completed!"; }));
     wxTEST_DIALOG(click_finish(),
                   pemiko::test::ExpectMessage("Warning", wxID_OK, "No actions detected nor recorded."));
-    EXPECT_EQ(editor->lines, Lines{"Type:x"});
+    EXPECT_EQ(editor->lines(), Lines{"Type:x"});
 }
 
 TEST_F(RecordDialogTest, AMissingKeyTableKeepsTheWindowShutAndReachesTheErrorHandler) {

@@ -49,7 +49,7 @@ TEST_F(SelectionFrameTest, TypedNameIsCapitalisedConfirmedAndCreatedInTheWorkflo
     EXPECT_EQ(frame->workflow_path_name, created.string());
     EXPECT_EQ(frame->recent_workflows, std::vector<std::string>{created.string()});
     ASSERT_NE(open_editor_of(frame), nullptr);
-    EXPECT_TRUE(open_editor_of(frame)->lines.empty());
+    EXPECT_TRUE(open_editor_of(frame)->lines().empty());
 }
 
 TEST_F(SelectionFrameTest, AnsweringNoLeavesEverythingAsItWas) {
@@ -201,7 +201,7 @@ TEST_F(SelectionFrameTest, RecentButtonOpensItsWorkflowAndMovesItToTheFront) {
     click.SetEventObject(frame->recent_buttons[1]);
     frame->recent_buttons[1]->GetEventHandler()->ProcessEvent(click);
     ASSERT_NE(open_editor_of(frame), nullptr);
-    EXPECT_EQ(open_editor_of(frame)->lines, std::vector<std::string>{"Wait 1"});
+    EXPECT_EQ(open_editor_of(frame)->lines(), std::vector<std::string>{"Wait 1"});
     EXPECT_EQ(frame->recent_workflows.front(), (workflows / "Second.txt").string());
     EXPECT_EQ(labels_of(*frame), (std::vector<std::string>{"Second", "First"}));
 }

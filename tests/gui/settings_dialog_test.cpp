@@ -194,7 +194,7 @@ TEST_F(SettingsDialogTest, RestartFromTheEditorGoesThroughItsSaveQuestion) {
     ASSERT_TRUE(launch_workflow(selection, (workflows / "Demo.txt").string()));
     TestEditor* editor = open_editor_of(selection);
     ASSERT_NE(editor, nullptr);
-    editor->lines.push_back("Wait 9");
+    editor->document.append("Wait 9");
 
     // Cancel in the save question: the editor stays with its change, the settings stay saved.
     wxTEST_DIALOG(open_settings(editor), WorkSettings([&](SettingsDialog& dialog) {
@@ -206,7 +206,7 @@ TEST_F(SettingsDialogTest, RestartFromTheEditorGoesThroughItsSaveQuestion) {
     settle();
     EXPECT_EQ(open_editor_of(selection), editor);
     EXPECT_TRUE(editor->IsShown());
-    EXPECT_EQ(editor->lines, (std::vector<std::string>{"Wait 1", "Wait 9"}));
+    EXPECT_EQ(editor->lines(), (std::vector<std::string>{"Wait 1", "Wait 9"}));
     EXPECT_FALSE(selection->IsBeingDeleted());
     EXPECT_EQ(saved().text(keys::kNotifications), "Windows");
 

@@ -26,15 +26,15 @@ protected:
 
 TEST_F(WorkflowOperationsTest, SaveWritesTheHeaderAndEveryLineWithCrLf) {
     TestEditor* editor = open("Test", "Wait 1\nKey Enter Tap\r\n");
-    editor->lines.push_back("");
-    editor->lines.push_back("Type:hi");
+    editor->document.append("");
+    editor->document.append("Type:hi");
     EXPECT_TRUE(editor->has_unsaved_changes());
     EXPECT_TRUE(save_to_file(*editor));
     EXPECT_EQ(read_file(workflows / "Test.txt"),
               "HardwareID: 17757\r\nWait 1\r\nKey Enter Tap\r\n\r\nType:hi\r\n");
     EXPECT_FALSE(editor->has_unsaved_changes());
 
-    editor->lines.clear();
+    editor->document.replace_all({});
     EXPECT_TRUE(save_to_file(*editor));
     EXPECT_EQ(read_file(workflows / "Test.txt"), "HardwareID: 17757\r\n")
         << "an empty workflow is its header";
@@ -45,7 +45,7 @@ TEST_F(WorkflowOperationsTest, RenameAppliesOnSaveAndMovesTheRecentEntry) {
     std::string message;
     wxTEST_DIALOG(rename_workflow(*editor), ExpectTextEntry("Rename Workflow", {"demo"}, &message));
     EXPECT_EQ(message, "Enter Your New Name for \"Test\"");
-    EXPECT_EQ(editor->workflow_name, "Demo");
+    EXPECT_EQ(editor->workflow_name(), "Demo");
     EXPECT_EQ(editor->GetTitle(), "Pemiko: Edit - Demo");
     EXPECT_TRUE(fs::exists(workflows / "Test.txt")) << "nothing changes on disk before the save";
     EXPECT_TRUE(editor->has_unsaved_changes());
@@ -70,18 +70,18 @@ TEST_F(WorkflowOperationsTest, RenameDialogKeepsAskingUntilTheNameCanBeUsed) {
         ExpectMessage("Taken file name", wxID_OK),  // its own current name
         ExpectMessage("Invalid file name", wxID_OK, "Enter a valid file name for your operating system"),
         ExpectMessage("Invalid file name", wxID_OK, "Enter a valid file name for your operating system"));
-    EXPECT_EQ(editor->workflow_name, "Fine");
+    EXPECT_EQ(editor->workflow_name(), "Fine");
     EXPECT_FALSE(fs::exists(workflows / "Fine.txt")) << "the probe file is removed again";
 
     wxTEST_DIALOG(rename_workflow(*editor), ExpectTextEntry("Rename Workflow", {}));  // cancelled
-    EXPECT_EQ(editor->workflow_name, "Fine");
+    EXPECT_EQ(editor->workflow_name(), "Fine");
 }
 
 TEST_F(WorkflowOperationsTest, RenameOnSaveNeverOverwritesAnotherWorkflow) {
     TestEditor* editor = open("Test", "Wait 1\r\n");
-    editor->workflow_name = "Other";  // the name was free when chosen, but is taken by save time
+    editor->document.rename("Other");  // the name was free when chosen, but is taken by save time
     write_file(workflows / "Other.txt", "HardwareID: 1\r\nKeep me\r\n");
-    editor->lines.push_back("Wait 2");
+    editor->document.append("Wait 2");
     wxTEST_DIALOG(EXPECT_FALSE(save_to_file(*editor)),
                   ExpectMessage("Workflow Not Renamed", wxID_OK, "already exists"));
     EXPECT_EQ(read_file(workflows / "Other.txt"), "HardwareID: 1\r\nKeep me\r\n");
@@ -91,13 +91,13 @@ TEST_F(WorkflowOperationsTest, RenameOnSaveNeverOverwritesAnotherWorkflow) {
 
 TEST_F(WorkflowOperationsTest, AFailedWriteIsReportedAndKeepsTheEditorOpenWithItsLines) {
     TestEditor* editor = open("Test", "HardwareID: 17757\r\nWait 1\r\n");
-    editor->lines = {"Wait 2", "Wait 3"};
+    editor->document.replace_all({"Wait 2", "Wait 3"});
     fs::remove_all(workflows);  // the folder went away, as a removed drive does
     wxTEST_DIALOG(EXPECT_FALSE(close_window(*editor)),
                   ExpectDialogTitled("Pemiko - Save Changes", kSaveChangesSave),
                   ExpectMessage("Workflow Not Saved", wxID_OK, "Your changes are still in the editor."));
     EXPECT_TRUE(editor->IsShown());
-    EXPECT_EQ(editor->lines, (std::vector<std::string>{"Wait 2", "Wait 3"}));
+    EXPECT_EQ(editor->lines(), (std::vector<std::string>{"Wait 2", "Wait 3"}));
     EXPECT_TRUE(editor->has_unsaved_changes());
 }
 
@@ -113,7 +113,7 @@ TEST_F(WorkflowOperationsTest, SaveQuestionAnswers) {
           Case{wxID_CANCEL, SaveAnswer::Cancel, "Wait 1\r\n"}}) {
         SCOPED_TRACE(c.answer);
         TestEditor* editor = open("Test", "Wait 1\r\n");
-        editor->lines.push_back("Wait 9");
+        editor->document.append("Wait 9");
         wxTEST_DIALOG(EXPECT_EQ(save_workflow(*editor), c.result),
                       ExpectDialogTitled("Pemiko - Save Changes", c.answer));
         EXPECT_EQ(read_file(workflows / "Test.txt"), c.file_after);
@@ -143,7 +143,7 @@ TEST_F(WorkflowOperationsTest, LeavingWithoutChangesAsksNothingAndCentresTheSele
 
 TEST_F(WorkflowOperationsTest, LeavingWithChangesAsksAndCancelKeepsTheEditor) {
     TestEditor* editor = open("Test", "Wait 1\r\n");
-    editor->lines.push_back("Wait 2");
+    editor->document.append("Wait 2");
     wxTEST_DIALOG(EXPECT_FALSE(close_window(*editor)),
                   ExpectDialogTitled("Pemiko - Save Changes", wxID_CANCEL));
     EXPECT_TRUE(editor->IsShown());
@@ -151,7 +151,7 @@ TEST_F(WorkflowOperationsTest, LeavingWithChangesAsksAndCancelKeepsTheEditor) {
 
     // Edited, saved and edited again: the question comes back.
     ASSERT_TRUE(save_to_file(*editor));
-    editor->lines.push_back("Wait 3");
+    editor->document.append("Wait 3");
     wxTEST_DIALOG(EXPECT_TRUE(close_window(*editor)),
                   ExpectDialogTitled("Pemiko - Save Changes", kSaveChangesDontSave));
     settle();
@@ -174,7 +174,7 @@ TEST_F(WorkflowOperationsTest, QuitAllEndsWithTheSelectionWindow) {
 
 TEST_F(WorkflowOperationsTest, DeleteRemovesFileAndRecentEntryWithoutTheSaveQuestion) {
     TestEditor* editor = open("Test", "Wait 1\r\n");
-    editor->lines.push_back("Wait 2");  // unsaved, yet no save question follows
+    editor->document.append("Wait 2");  // unsaved, yet no save question follows
     std::string question;
     wxTEST_DIALOG(delete_workflow(*editor),
                   ExpectMessage("Workflow Deletion Confirmation", wxID_YES, "", &question));
@@ -191,7 +191,7 @@ TEST_F(WorkflowOperationsTest, DeleteAppliesAPendingRenameFirstAndNoKeepsEveryth
     EXPECT_TRUE(fs::exists(workflows / "Test.txt"));
     EXPECT_TRUE(editor->IsShown());
 
-    editor->workflow_name = "Renamed";
+    editor->document.rename("Renamed");
     wxTEST_DIALOG(delete_workflow(*editor), ExpectMessage("Workflow Deletion Confirmation", wxID_YES));
     EXPECT_FALSE(fs::exists(workflows / "Test.txt"));
     EXPECT_FALSE(fs::exists(workflows / "Renamed.txt"));
@@ -224,7 +224,7 @@ TEST_F(WorkflowOperationsTest, LongWorkflowQuestionAboveTheLimit) {
     wxTEST_DIALOG(EXPECT_TRUE(launch_workflow(selection, (workflows / "Long.txt").string())),
                   ExpectMessage("Long Workflow Warning", wxID_YES));
     ASSERT_NE(open_editor_of(selection), nullptr);
-    EXPECT_EQ(open_editor_of(selection)->lines.size(), 100u);
+    EXPECT_EQ(open_editor_of(selection)->lines().size(), 100u);
 }
 
 TEST_F(WorkflowOperationsTest, OpenInTheEditorDeclinedKeepsTheCurrentEditorAndItsFile) {
@@ -239,14 +239,14 @@ TEST_F(WorkflowOperationsTest, OpenInTheEditorDeclinedKeepsTheCurrentEditorAndIt
     EXPECT_TRUE(editor->IsShown());
     EXPECT_EQ(selection->workflow_name, "Current");
     EXPECT_EQ(selection->workflow_path_name, (workflows / "Current.txt").string());
-    editor->lines.push_back("Wait 2");
+    editor->document.append("Wait 2");
     ASSERT_TRUE(save_to_file(*editor));
     EXPECT_EQ(read_file(workflows / "Big.txt"), big) << "a later save never writes into the declined file";
 }
 
 TEST_F(WorkflowOperationsTest, OpenInTheEditorReplacesItWithoutTheSaveQuestion) {
     TestEditor* editor = open("Current", "Wait 1\r\n");
-    editor->lines.push_back("unsaved");
+    editor->document.append("unsaved");
     write_file(workflows / "Next.txt", "HardwareID: 17757\r\nWait 5\r\n");
     expecting_no_dialog(
         [&] { EXPECT_TRUE(open_chosen_workflow(editor, (workflows / "Next.txt").string())); });
@@ -254,7 +254,7 @@ TEST_F(WorkflowOperationsTest, OpenInTheEditorReplacesItWithoutTheSaveQuestion) 
     TestEditor* next = open_editor_of(selection);
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, editor);
-    EXPECT_EQ(next->lines, std::vector<std::string>{"Wait 5"});
+    EXPECT_EQ(next->lines(), std::vector<std::string>{"Wait 5"});
     EXPECT_EQ(read_file(workflows / "Current.txt"), "Wait 1\r\n");
 }
 
@@ -275,7 +275,7 @@ TEST_F(WorkflowOperationsTest, OpenTakesExactlyTheChosenPathAndNeverMakesAFile) 
     EXPECT_TRUE(open_chosen_workflow(selection, elsewhere.string()));
     EXPECT_EQ(selection->workflow_path_name, elsewhere.string());
     ASSERT_NE(open_editor_of(selection), nullptr);
-    EXPECT_EQ(open_editor_of(selection)->lines, std::vector<std::string>{"Wait 3"});
+    EXPECT_EQ(open_editor_of(selection)->lines(), std::vector<std::string>{"Wait 3"});
     EXPECT_FALSE(fs::exists(workflows / "Lf.txt"));
 
     for (const fs::path& missing : {workflows / "Lf.txt", root / "nowhere" / "Gone.txt"}) {

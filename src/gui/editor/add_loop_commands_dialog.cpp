@@ -56,17 +56,18 @@ void AddLoopCommandsDialog::check_all() {
 void open_add_loop_commands_dialog(EditFrame& editor, wxBoxSizer* row) {
     const long header = editor.position_of(row);
     if (header < 0) return;
-    if (!has_lines_outside_block(editor.lines, header)) {
+    if (!has_lines_outside_block(editor.lines(), header)) {
         wxMessageDialog(&editor, "There are no commands outside the loop.", "No commands outside loop",
                         wxOK | wxICON_INFORMATION)
             .ShowModal();
         return;
     }
-    AddLoopCommandsDialog dialog(&editor, editor.workflow_name, editor.software_info.icon,
-                                 loop_command_choices(editor.lines, header));
+    AddLoopCommandsDialog dialog(&editor, editor.workflow_name(), editor.software_info.icon,
+                                 loop_command_choices(editor.lines(), header));
     if (dialog.ShowModal() != wxID_OK) return;
     save_to_file(editor);
-    editor.lines = lines_with_commands_moved_into_loop(editor.lines, header, dialog.get_selections());
+    // The refreshed editor is built from the document: this one need not follow.
+    editor.document.move_into_loop(header, dialog.get_selections());
     editor.full_refresh();
 }
 

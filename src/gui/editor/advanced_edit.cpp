@@ -15,19 +15,19 @@
 namespace pemiko {
 
 AdvancedEdit::AdvancedEdit(EditFrame &editor)
-    : wxDialog(&editor, wxID_ANY, wxString::FromUTF8("Pemiko: Advanced Edit - " + editor.workflow_name),
+    : wxDialog(&editor, wxID_ANY, wxString::FromUTF8("Pemiko: Advanced Edit - " + editor.workflow_name()),
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "advanced_edit") {
     apply_icon_and_white_background(this, editor.software_info.icon);
     auto *panel = new wxPanel(this);
     panel->SetBackgroundColour(*wxWHITE);
 
     auto *column = new wxBoxSizer(wxVERTICAL);
-    auto *title = new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(editor.workflow_name));
+    auto *title = new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(editor.workflow_name()));
     change_font(title, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                 wxColour(60, 60, 60));
     column->Add(title);
     column->AddSpacer(5);
-    text_box = new wxTextCtrl(panel, wxID_ANY, wxString::FromUTF8(advanced_edit_text(editor.lines)),
+    text_box = new wxTextCtrl(panel, wxID_ANY, wxString::FromUTF8(advanced_edit_text(editor.lines())),
                               wxDefaultPosition, wxSize(500, 250), wxTE_MULTILINE);
     column->Add(text_box, 1, wxEXPAND);
     column->AddSpacer(10);
@@ -72,9 +72,9 @@ void open_advanced_edit_frame(EditFrame &editor) {
     if (dialog->ShowModal() == wxID_OK) {
         std::vector<std::string> edited =
             lines_from_advanced_edit(dialog->text_box->GetValue().ToStdString(wxConvUTF8));
-        if (edited != editor.lines) {
-            editor.lines = std::move(edited);
-            editor.create_edit_panel();
+        const DocumentChange change = editor.document.replace_all(std::move(edited));
+        if (!change.empty()) {
+            editor.follow(change);
             editor.Layout();
         }
     }

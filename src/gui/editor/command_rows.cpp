@@ -7,7 +7,9 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/editor_blocks.h"
@@ -23,9 +25,17 @@
 
 namespace pemiko {
 
-namespace {
+namespace {}  // namespace
 
-wxString indent_label(int depth) { return wxString(' ', depth > 0 ? static_cast<size_t>(20 * depth) : 0); }
+// Blanks in a 1-point font take next to no room: the label also takes its width per level, so that
+// nested rows stand to the right of their header.
+void show_depth(wxStaticText* indent, int depth) {
+    const int levels = std::max(0, depth);
+    indent->SetLabel(wxString(' ', static_cast<size_t>(20 * levels)));
+    indent->SetMinSize(wxSize(kIndentPerLevel * levels, -1));
+}
+
+namespace {
 
 wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
     auto* up =
@@ -39,6 +49,8 @@ wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
     // refresh_move_buttons shows the ones that apply.
     up->Hide();
     down->Hide();
+    editor.view_of(row).up = up;
+    editor.view_of(row).down = down;
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(up, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 5);
     column->AddStretchSpacer();
@@ -50,20 +62,16 @@ void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& li
 
 }  // namespace
 
-// Everything after the command combobox and its spacer goes; a rejected builder leaves nothing.
-void remove_widgets_after_combobox(wxBoxSizer* row) {
-    size_t combobox_at = row->GetItemCount();
-    for (size_t i = 0; i < row->GetItemCount(); ++i) {
-        wxWindow* window = row->GetItem(i)->GetWindow();
-        if (window && window->GetName() == "command") {
-            combobox_at = i;
-            break;
-        }
-    }
-    while (row->GetItemCount() > combobox_at + 2) {
+void destroy_row_items_after(wxBoxSizer* row, const wxWindow* widget, size_t kept_after_it) {
+    wxSizerItem* anchor = widget ? row->GetItem(const_cast<wxWindow*>(widget)) : nullptr;
+    size_t first = row->GetItemCount();
+    for (size_t i = 0; anchor && i < row->GetItemCount(); ++i)
+        if (row->GetItem(i) == anchor) first = i + 1 + kept_after_it;
+    while (row->GetItemCount() > first) {
         const size_t last = row->GetItemCount() - 1;
         wxSizerItem* item = row->GetItem(last);
         if (wxWindow* window = item->GetWindow()) {
+            window->Hide();
             row->Detach(last);
             window->Destroy();
         } else if (wxSizer* sizer = item->GetSizer()) {
@@ -75,12 +83,20 @@ void remove_widgets_after_combobox(wxBoxSizer* row) {
     }
 }
 
+// Everything after the command combobox and its spacer goes; a rejected builder leaves nothing.
+void remove_widgets_after_combobox(EditFrame& editor, wxBoxSizer* row) {
+    RowView& view = editor.view_of(row);
+    destroy_row_items_after(row, view.command, 1);
+    view.error = nullptr;
+    view.loop_behavior = nullptr;
+    view.loop_count = nullptr;
+}
+
 namespace {
 
 void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& line) {
-    remove_widgets_after_combobox(row);
-    if (auto command = matching_widget_in_edit_row(row, "command"))
-        static_cast<LazyComboBox*>(command.widget)->show_no_entry();
+    remove_widgets_after_combobox(editor, row);
+    if (LazyComboBox* command = editor.view_of(row).command) command->show_no_entry();
     auto* text = non_flickering_static_text(
         editor.edit, wxString::FromUTF8("**Unknown command from line: \"" + to_lower(line) + "\""));
     change_font(text, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxColour(70, 70, 70));
@@ -89,16 +105,14 @@ void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& li
 
 }  // namespace
 
-bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line) {
-    editor.no_right_spacer = false;
+RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line) {
     const RegisteredRowBuilder* builder = row_builder_for(kind);
     if (builder) {
         const std::string form = builder->line_form == LineForm::AsWritten ? line : to_lower(line);
-        if (builder->build(editor, form, row)) return true;
+        if (builder->build(editor, form, row)) return builder->width;
     }
-    editor.no_right_spacer = false;
     show_unrecognised(editor, row, line);
-    return false;
+    return RowWidth::Fixed;
 }
 
 namespace {
@@ -132,12 +146,12 @@ bool row_is_waiting(wxSizer* row) {
            dynamic_cast<WaitingRowMark*>(row->GetItem(static_cast<size_t>(0))->GetUserData()) != nullptr;
 }
 
-void EditFrame::create_command_sizer(long position, const std::string& line, int depth, bool may_defer) {
+void EditFrame::create_command_sizer(long position, bool may_defer) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const std::string& line = document.line(position);
+    const int depth = document.depth(position);
     const EditorKind kind = editor_kind_of(line);
     const bool closing = kind == EditorKind::Closing;
-    // The running depth after this row; builders of block headers need not raise it themselves.
-    next_indent = depth + (is_block_header(line) ? 1 : 0) - (closing ? 1 : 0);
     const bool waits = may_defer && may_wait(kind);
     if (waits) {
         row->Add(1, waiting_row_height_, 0, 0, 0, new WaitingRowMark);
@@ -145,7 +159,6 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
         build_row_widgets(row, line, depth);
     }
 
-    indents.insert(indents.begin() + position, depth);
     edit_row_widget_sizers.insert(edit_row_widget_sizers.begin() + position, row);
     auto* container = new wxBoxSizer(wxVERTICAL);
     if (closing) {
@@ -159,6 +172,7 @@ void EditFrame::create_command_sizer(long position, const std::string& line, int
         }
     }
     edit_row_container_sizers.insert(edit_row_container_sizers.begin() + position, container);
+    view_of(row).container = container;
     edit->GetSizer()->Insert(static_cast<size_t>(position), container, 0, wxEXPAND);
 }
 
@@ -170,9 +184,10 @@ void mark_invalid_bytes(EditFrame& editor, wxBoxSizer* row) {
     const wxString warning = wxString::FromUTF8(
         "This line holds bytes that are not UTF-8 text; they are shown as \"\uFFFD\". "
         "Changing the line writes \uFFFD in their place.");
+    const wxWindow* indent = editor.view_of(row).indent;
     for (wxSizerItem* item : row->GetChildren()) {
         wxWindow* window = item->GetWindow();
-        if (!window || window->GetName() == "indent_text") continue;
+        if (!window || window == indent) continue;
         window->SetToolTip(warning);
         // After the widget's own status text, which the same pointer move sets.
         window->Bind(wxEVT_ENTER_WINDOW, [&editor, warning](wxMouseEvent& event) {
@@ -189,22 +204,26 @@ void mark_invalid_bytes(EditFrame& editor, wxBoxSizer* row) {
 void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& stored_line, int depth) {
     const bool invalid_bytes = !is_valid_utf8(stored_line);
     const std::string line = invalid_bytes ? valid_utf8(stored_line) : stored_line;
-    auto* indent = new wxStaticText(edit, wxID_ANY, indent_label(depth), wxDefaultPosition, wxDefaultSize, 0,
-                                    "indent_text");
+    RowView& view = view_of(row);
+    view = RowView{view.container};
+    auto* indent =
+        new wxStaticText(edit, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "indent_text");
+    view.indent = indent;
     change_font(indent, 1);
+    show_depth(indent, depth);
     row->Add(indent, 0, wxALIGN_CENTER_VERTICAL);
 
     const EditorKind kind = editor_kind_of(line);
     if (kind == EditorKind::Closing) return;
-    no_right_spacer = false;
     row->Add(make_move_column(*this, row), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    RowWidth width = RowWidth::Fixed;
     if (kind == EditorKind::Empty) {
         row->Add(0, 30);
     } else {
         add_command_combobox(row, std::string(editor_kind_name(kind)));
-        fill_row_of_kind(*this, row, kind, line);
+        width = fill_row_of_kind(*this, row, kind, line);
     }
-    create_delete_x_btn(row);
+    create_delete_x_btn(row, width);
     if (invalid_bytes) mark_invalid_bytes(*this, row);
 }
 
@@ -214,14 +233,50 @@ bool EditFrame::realise_row(long position) {
     wxBoxSizer* row = edit_row_widget_sizers[at];
     if (!row_is_waiting(row)) return false;
     row->Clear(true);
-    build_row_widgets(row, lines[at], indents[at]);
+    build_row_widgets(row, document.line(position), document.depth(position));
     wxBoxSizer* container = edit_row_container_sizers[at];
     container->Remove(1);
     container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
-    const MoveButtons buttons = move_button_visibility(lines, indents)[at];
+    const MoveButtons buttons = document.move_buttons(position);
     show_move_button(container, "up", buttons.up);
     show_move_button(container, "down", buttons.down);
     follow_in_tab_order(at);
+    built_rows_[row] = container;
+    return true;
+}
+
+namespace {
+
+bool holds_focus(wxSizer* container) {
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (!focus) return false;
+    for (wxWindow* window : windows_in(container))
+        if (window == focus || window->IsDescendant(const_cast<wxWindow*>(focus))) return true;
+    return false;
+}
+
+}  // namespace
+
+bool EditFrame::release_row(long position) {
+    if (position < 0 || static_cast<size_t>(position) >= edit_row_widget_sizers.size()) return false;
+    const auto at = static_cast<size_t>(position);
+    wxBoxSizer* row = edit_row_widget_sizers[at];
+    wxBoxSizer* container = edit_row_container_sizers[at];
+    if (row_is_waiting(row) || !may_wait(editor_kind_of(document.line(position)))) return false;
+    // The box being edited stays, however far the user scrolls.
+    if (holds_focus(container)) return false;
+    if (variable_insertion_window && variable_insertion_window->GetContainingSizer() == row) return false;
+    built_rows_.erase(row);
+    // The stand-in keeps the row's height, so that nothing moves on screen.
+    const int height = row->GetSize().y;
+    row->Clear(true);
+    view_of(row) = RowView{container};
+    row->Add(1, height > 0 ? height : waiting_row_height_, 0, 0, 0, new WaitingRowMark);
+    if (wxWindow* line = container->GetItem(static_cast<size_t>(1))->GetWindow()) {
+        container->Detach(line);
+        line->Destroy();
+        container->Add(0, wxStaticLine::GetDefaultSize());
+    }
     return true;
 }
 
@@ -250,8 +305,9 @@ void EditFrame::follow_in_tab_order(size_t position) {
     }
 }
 
-wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {
+LazyComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {
     auto* box = new LazyComboBox(edit, software_info.commands, kind, "command");
+    view_of(row).command = box;
     config_status_and_tooltip(this, box, "Command action", wxEmptyString);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     box->Bind(wxEVT_COMBOBOX, [this, row, box](wxCommandEvent& event) {
@@ -263,9 +319,9 @@ wxComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& 
     return box;
 }
 
-void EditFrame::create_delete_x_btn(wxBoxSizer* row) {
+void EditFrame::create_delete_x_btn(wxBoxSizer* row, RowWidth width) {
     row->AddSpacer(15);
-    if (!no_right_spacer) row->AddStretchSpacer();
+    if (width == RowWidth::Fixed) row->AddStretchSpacer();
     auto* cross = create_bitmap_btn(edit, this, kDeleteButtonSize, images.delete_x, "Delete command");
     cross->SetName("delete_x");
     cross->Bind(wxEVT_BUTTON, [this, row](wxCommandEvent&) {

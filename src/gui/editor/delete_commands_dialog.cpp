@@ -4,6 +4,7 @@
 #include <wx/checklst.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 
@@ -15,11 +16,11 @@
 namespace pemiko {
 
 DeleteCommandsDialog::DeleteCommandsDialog(EditFrame &editor)
-    : wxDialog(&editor, wxID_ANY, wxString::FromUTF8("Delete Commands - " + editor.workflow_name),
+    : wxDialog(&editor, wxID_ANY, wxString::FromUTF8("Delete Commands - " + editor.workflow_name()),
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     apply_icon_and_white_background(this, editor.software_info.icon);
     wxArrayString items;
-    for (const std::string &line : editor.lines) items.Add(wxString::FromUTF8(line));
+    for (const std::string &line : editor.lines()) items.Add(wxString::FromUTF8(line));
 
     auto *column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, "Please choose the commands to delete:"), 0,
@@ -50,10 +51,12 @@ void DeleteCommandsDialog::check_all(wxCommandEvent &event) {
 void open_delete_command_dialog(EditFrame &editor) {
     DeleteCommandsDialog dialog(editor);
     if (dialog.ShowModal() != wxID_OK) return;
-    const std::vector<std::size_t> order = command_deletion_order(editor.lines, dialog.get_selections());
+    const std::vector<std::size_t> checked = dialog.get_selections();
+    const std::vector<std::size_t> order = command_deletion_order(editor.lines(), checked);
     if (order.empty()) return;
-    for (std::size_t position : order) delete_command(editor, static_cast<long>(position));
-    editor.lay_out_rows();
+    wxWindowUpdateLocker freeze(&editor);
+    for (std::size_t position : order) release_variables_of(editor, editor.lines()[position]);
+    editor.follow(editor.document.delete_rows(checked));
     editor.Layout();
 }
 

@@ -67,8 +67,6 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
     : WorkflowEditor(parent, editor_title(parent.workflow_name)),
       conditional_operations(pemiko::conditional_operations()),
       loop_behaviors(pemiko::loop_behaviors()) {
-    workflow_name = parent.workflow_name;
-    workflow_name_when_launched = workflow_name;
     setup_frame(this, software_info, true);
 
     settings = load_editor_settings(software_info.data_directory);
@@ -83,7 +81,9 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
     WorkflowContent content = split_header(std::move(file_lines));
     if (content.had_header && content.hardware_id)
         workflow_hardware_id = static_cast<long>(*content.hardware_id);
-    lines = std::move(content.lines);
+    // The snapshot, if any, stands for the saved state; otherwise the lines as read, so that a
+    // workflow that opening has to normalise counts as changed.
+    document = WorkflowDocument(std::move(content.lines), parent.workflow_name, std::move(snapshot));
 
     images = make_editor_button_images(software_info.resource_directory);
     build_layout();
@@ -105,9 +105,7 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
         event.Skip();
     });
 
-    lines_when_launched = lines;
     if (!render_lines()) return;
-    if (snapshot) lines_when_launched = std::move(*snapshot);
     execute_button->SetFocus();
     show_hardware_message_if_needed(*this);
 }
@@ -120,7 +118,7 @@ void EditFrame::build_layout() {
     back_button->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     top_left->Add(back_button, 0, wxALIGN_CENTER_VERTICAL);
 
-    title_button = new wxButton(this, wxID_ANY, wxString::FromUTF8(workflow_name), wxDefaultPosition,
+    title_button = new wxButton(this, wxID_ANY, wxString::FromUTF8(workflow_name()), wxDefaultPosition,
                                 wxDefaultSize, wxBORDER_NONE | wxBU_EXACTFIT);
     title_button->SetBackgroundColour(*wxWHITE);
     change_font(title_button, 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
@@ -195,15 +193,17 @@ wxBoxSizer* EditFrame::build_action_column() {
 }
 
 void EditFrame::show_workflow_name() {
-    title_button->SetLabel(wxString::FromUTF8(workflow_name));
+    title_button->SetLabel(wxString::FromUTF8(workflow_name()));
     title_button->SetForegroundColour(*wxBLACK);
-    SetTitle(editor_title(workflow_name));
+    SetTitle(editor_title(workflow_name()));
     Layout();
 }
 
 void EditFrame::create_edit_panel(bool first_creation) {
     edit_row_container_sizers.clear();
     edit_row_widget_sizers.clear();
+    built_rows_.clear();
+    row_views_.clear();
     variable_insertion_window = nullptr;
     if (!first_creation && edit) {
         panel_container_->Detach(edit);
@@ -223,20 +223,17 @@ void EditFrame::create_edit_panel(bool first_creation) {
 }
 
 bool EditFrame::render_lines() {
-    lines = normalised_for_editor(std::move(lines));
-    indents = {0};
-    next_indent = 0;
-    const std::vector<int> depths = block_depths(lines);
+    const std::vector<std::string>& lines = document.lines();
 
     // The same dialog on every system: Windows' native one runs on a thread of its own, where
     // its Cancel button is out of reach of the program's events and of its tests.
     std::unique_ptr<wxGenericProgressDialog> loading;
     if (lines.size() > loading_dlg_line_thresh) {
-        loading =
-            std::make_unique<wxGenericProgressDialog>(wxString::FromUTF8("Pemiko Loading \"" + workflow_name + "\""),
-                                               "Loading...", static_cast<int>(lines.size()), this,
-                                               wxPD_AUTO_HIDE | wxPD_APP_MODAL | wxPD_SMOOTH |
-                                                   wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME);
+        loading = std::make_unique<wxGenericProgressDialog>(
+            wxString::FromUTF8("Pemiko Loading \"" + workflow_name() + "\""), "Loading...",
+            static_cast<int>(lines.size()), this,
+            wxPD_AUTO_HIDE | wxPD_APP_MODAL | wxPD_SMOOTH | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME |
+                wxPD_REMAINING_TIME);
         loading->SetIcon(GetIcon());
     }
 
@@ -246,7 +243,7 @@ bool EditFrame::render_lines() {
     const bool long_workflow = lines.size() > rows_built_at_once;
     wxStopWatch since_update;
     for (size_t n = 0; n < lines.size(); ++n) {
-        create_command_sizer(static_cast<long>(n), lines[n], depths[n], long_workflow);
+        create_command_sizer(static_cast<long>(n), long_workflow);
         // Each update redraws the dialog: a few per second show the progress and still let the
         // user cancel at once.
         if (!loading || (n + 1 < lines.size() && since_update.Time() < 40)) continue;
@@ -274,25 +271,23 @@ bool EditFrame::render_lines() {
 }
 
 void EditFrame::render_remaining(size_t from) {
-    const std::vector<int> depths = block_depths(lines);
-    for (size_t n = from; n < lines.size(); ++n)
-        create_command_sizer(static_cast<long>(n), lines[n], depths[n], lines.size() > rows_built_at_once);
+    const auto count = static_cast<size_t>(document.size());
+    for (size_t n = from; n < count; ++n)
+        create_command_sizer(static_cast<long>(n), count > rows_built_at_once);
 }
 
 void EditFrame::set_indent(long position) {
-    wxSizer* row = edit_row_widget_sizers[static_cast<size_t>(position)];
-    if (auto label = matching_widget_in_edit_row(row, "indent_text")) {
-        const int depth = indents[static_cast<size_t>(position)];
-        static_cast<wxStaticText*>(label.widget)->SetLabel(wxString(' ', depth > 0 ? 20 * depth : 0));
+    wxBoxSizer* row = edit_row_widget_sizers[static_cast<size_t>(position)];
+    if (wxStaticText* label = view_of(row).indent) {
+        show_depth(label, document.depth(position));
         row->Layout();
     }
 }
 
 void EditFrame::add_command() {
     wxWindowUpdateLocker freeze(this);
-    lines.emplace_back(kAddedCommandLine);
-    const long position = static_cast<long>(lines.size()) - 1;
-    create_command_sizer(position, lines.back(), 0);
+    follow(document.append(std::string(kAddedCommandLine)));
+    const long position = document.size() - 1;
     if (position > 0) show_move_button(edit_row_container_sizers[static_cast<size_t>(position) - 1], "down");
     refresh_move_buttons();
     lay_out_rows();
@@ -306,11 +301,11 @@ void EditFrame::add_command() {
 }
 
 void EditFrame::refresh_move_buttons() {
-    const auto visible = move_button_visibility(lines, indents);
-    for (size_t i = 0; i < visible.size() && i < edit_row_container_sizers.size(); ++i) {
+    for (size_t i = 0; i < edit_row_container_sizers.size(); ++i) {
         if (row_is_waiting(edit_row_widget_sizers[i])) continue;  // it gets its buttons when built
-        show_move_button(edit_row_container_sizers[i], "up", visible[i].up);
-        show_move_button(edit_row_container_sizers[i], "down", visible[i].down);
+        const MoveButtons visible = document.move_buttons(static_cast<long>(i));
+        show_move_button(edit_row_container_sizers[i], "up", visible.up);
+        show_move_button(edit_row_container_sizers[i], "down", visible.down);
     }
     lay_out_rows();
 }
@@ -319,16 +314,11 @@ void EditFrame::show_move_button(wxSizer* container, const std::string& up_down,
     if (up_down != "up" && up_down != "down") {
         throw std::invalid_argument("The up_down parameter passed did not match 'up' nor 'down'.");
     }
-    const wxString name = up_down == "up" ? "move_up" : "move_down";
-    wxWindow* button = nullptr;
-    std::function<void(wxSizer*)> find = [&](wxSizer* sizer) {
-        for (wxSizerItem* item : sizer->GetChildren()) {
-            if (button) return;
-            if (item->GetWindow() && item->GetWindow()->GetName() == name) button = item->GetWindow();
-            if (item->GetSizer()) find(item->GetSizer());
-        }
-    };
-    find(container);
+    wxSizerItem* first = container && container->GetItemCount() > 0 ? container->GetItem(size_t{0}) : nullptr;
+    auto* row = first ? dynamic_cast<wxBoxSizer*>(first->GetSizer()) : nullptr;
+    const auto view = row ? row_views_.find(row) : row_views_.end();
+    if (view == row_views_.end()) return;
+    wxWindow* button = up_down == "up" ? view->second.up : view->second.down;
     if (button && button->IsShown() != show) button->Show(show);
 }
 
@@ -351,11 +341,35 @@ void EditFrame::fit_waiting_rows_to(wxBoxSizer* built_row) {
     waiting_height_fitted_ = true;
     waiting_row_height_ = built_row->GetMinSize().y;
     for (wxBoxSizer* row : edit_row_widget_sizers)
-        if (row_is_waiting(row)) row->GetItem(static_cast<size_t>(0))->SetMinSize(wxSize(1, waiting_row_height_));
+        if (row_is_waiting(row))
+            row->GetItem(static_cast<size_t>(0))->SetMinSize(wxSize(1, waiting_row_height_));
+}
+
+// Rows two pages or more away from the view give their windows back: the panel then holds about as
+// many windows however long the workflow, and laying it out stays quick.
+void EditFrame::release_rows_far_from(int view_top, int view_height) {
+    if (built_rows_.empty()) return;
+    const int origin = edit_row_container_sizers.front()->GetPosition().y;
+    const int low = view_top - 2 * view_height;
+    const int high = view_top + 3 * view_height;
+    std::vector<wxBoxSizer*> far;
+    for (const auto& [row, container] : built_rows_) {
+        const int top = container->GetPosition().y - origin;
+        if (top + container->GetSize().y < low || top > high) far.push_back(row);
+    }
+    bool released = false;
+    for (wxBoxSizer* row : far) released = release_row(position_of(row)) || released;
+    if (released) lay_out_rows();
 }
 
 void EditFrame::realise_rows_in_view() {
     if (edit_row_container_sizers.empty()) return;
+    {
+        int unit_x = 0;
+        int unit_y = 0;
+        edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
+        release_rows_far_from(edit->GetViewStart().y * unit_y, edit->GetClientSize().y);
+    }
     // Rows half a page above and below the visible part are built too, so that scrolling a little
     // or tabbing on finds them ready.
     for (int pass = 0; pass < 4; ++pass) {
@@ -377,7 +391,8 @@ void EditFrame::realise_rows_in_view() {
         for (auto it = first; it != edit_row_container_sizers.end(); ++it) {
             if ((*it)->GetPosition().y - origin > high) break;
             const auto position = static_cast<size_t>(it - edit_row_container_sizers.begin());
-            if (realise_row(static_cast<long>(position)) && !first_built) first_built = edit_row_widget_sizers[position];
+            if (realise_row(static_cast<long>(position)) && !first_built)
+                first_built = edit_row_widget_sizers[position];
         }
         if (!first_built) return;
         fit_waiting_rows_to(first_built);
@@ -405,13 +420,13 @@ void EditFrame::scroll_into_view(wxWindow* widget) {
 
 void EditFrame::full_refresh() {
     std::vector<std::string> file_lines;
-    file_lines.reserve(lines.size() + 1);
+    file_lines.reserve(lines().size() + 1);
     file_lines.push_back(std::string(kHeaderPrefix) +
                          std::to_string(editor_system_parameters()().configuration_id));
-    file_lines.insert(file_lines.end(), lines.begin(), lines.end());
-    auto* fresh = new EditFrame(parent, std::move(file_lines), false, lines_when_launched);
-    fresh->workflow_name = workflow_name;
-    fresh->workflow_name_when_launched = workflow_name_when_launched;
+    file_lines.insert(file_lines.end(), lines().begin(), lines().end());
+    auto* fresh = new EditFrame(parent, std::move(file_lines), false, document.saved_lines());
+    fresh->document.rename(workflow_name());
+    fresh->document.set_saved_state(document.saved_lines(), document.saved_name());
     fresh->show_workflow_name();
     fresh->title_button->SetForegroundColour(title_button->GetForegroundColour());
     fresh->SetSize(GetSize());

@@ -1,5 +1,6 @@
 #pragma once
-// The workflow editor: one row of widgets per workflow line, kept in step with `lines`.
+// The workflow editor: one row of widgets per line of its document (`document`, the one owner of the
+// lines and their depths). Edits change the document; the rows follow its change reports.
 //
 // The frame holds the window, the row lists and the operations on the list as a whole. The rows of
 // each kind (row_builders), the edits that rewrite a line (row_edits), deleting and moving rows
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/configuration_id.h"
@@ -17,6 +19,8 @@
 #include "core/settings.h"
 #include "core/software_info.h"
 #include "gui/editor/editor_images.h"
+#include "gui/editor/row_builders.h"
+#include "gui/editor/row_view.h"
 #include "gui/editor_seam.h"
 
 class wxBitmapButton;
@@ -26,11 +30,13 @@ class wxComboBox;
 class wxMenuItem;
 class wxScrolledWindow;
 class wxSizer;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace pemiko {
 
 class EditFrame;
+class LazyComboBox;
 
 // The windows that the action column opens, provided by the features that own them. "-" and
 // "Advanced" stay disabled while theirs is not set; "Record" and "Execute" do nothing without one.
@@ -82,9 +88,6 @@ public:
     wxScrolledWindow* edit = nullptr;
     std::vector<wxBoxSizer*> edit_row_container_sizers;
     std::vector<wxBoxSizer*> edit_row_widget_sizers;
-    std::vector<int> indents;
-    int next_indent = 0;  // the running depth while rows are built (kept by create_command_sizer)
-    bool no_right_spacer = false;
 
     wxBitmapButton* back_button = nullptr;
     wxButton* title_button = nullptr;
@@ -97,23 +100,28 @@ public:
     // ----- The row list -----
     // Replaces the panel by an empty one; renders the lines unless it is the first creation.
     void create_edit_panel(bool first_creation = false);
-    // Normalises `lines` and builds every row. False when the user cancelled the loading dialog and
-    // the editor was left.
+    // Builds a row for every line of the document. False when the user cancelled the loading dialog
+    // and the editor was left.
     bool render_lines();
-    // Builds the row of `line` at `position` with `depth` and inserts it into the panel and the row
-    // lists (`lines` is the caller's). With `may_defer`, a single-command row only takes its place
-    // and gets its widgets when it comes into view (see realise_row).
-    void create_command_sizer(long position, const std::string& line, int depth, bool may_defer = false);
+    // Builds the row of the document's line at `position` and inserts it into the panel and the row
+    // lists. With `may_defer`, a single-command row only takes its place and gets its widgets when it
+    // comes into view (see realise_row).
+    void create_command_sizer(long position, bool may_defer = false);
+    // Brings the rows in step with a change of the document.
+    void follow(const DocumentChange& change);
     // Long workflows build their rows when they come into view: each row is several toolkit windows,
     // and building a thousand rows nobody looks at would hold the editor up for seconds. A waiting
     // row is in every row list with its line and depth, only its widgets are missing.
     static constexpr size_t rows_built_at_once = 40;
     // Builds the widgets of a waiting row from its line and depth; false when it had them already.
     bool realise_row(long position);
+    // The reverse, for a single-command row far out of view: only its stand-in stays. A row that
+    // holds the focus or takes variables from the menu is kept. False when nothing was released.
+    bool release_row(long position);
     // Builds the waiting rows in and around the panel's visible part, as last laid out.
     void realise_rows_in_view();
-    wxComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
-    void create_delete_x_btn(wxBoxSizer* row);
+    LazyComboBox* add_command_combobox(wxBoxSizer* row, const std::string& kind);
+    void create_delete_x_btn(wxBoxSizer* row, RowWidth width);
     void add_command();
     void set_indent(long position);
     void refresh_move_buttons();
@@ -124,6 +132,8 @@ public:
 
     // Where the row is now; -1 for a row no longer in the editor.
     long position_of(const wxSizer* row) const;
+    // The widgets of a row (its widget sizer), as its builders made them.
+    RowView& view_of(wxBoxSizer* row) { return row_views_[row]; }
     // Lays the rows out again and refreshes the panel's scroll area.
     void lay_out_rows();
     void scroll_into_view(wxWindow* widget);
@@ -131,7 +141,10 @@ public:
 private:
     void build_layout();
     void build_row_widgets(wxBoxSizer* row, const std::string& line, int depth);
+    void remove_row(long position);
+    void move_row(long from, long to);
     void follow_in_tab_order(size_t position);
+    void release_rows_far_from(int view_top, int view_height);
     void fit_waiting_rows_to(wxBoxSizer* built_row);
     wxBoxSizer* build_action_column();
     void render_remaining(size_t from);
@@ -140,7 +153,16 @@ private:
     wxSizer* layout_grid_ = nullptr;
     int waiting_row_height_ = 30;  // close to a built row's, so that the scroll bar hardly moves
     bool waiting_height_fitted_ = false;
+    // Single-command rows of a long workflow built as they came into view, with their containers;
+    // the ones that scroll far away are released again.
+    std::unordered_map<wxBoxSizer*, wxBoxSizer*> built_rows_;
+    std::unordered_map<wxBoxSizer*, RowView> row_views_;
 };
+
+// How far a row stands in per block that encloses it.
+inline constexpr int kIndentPerLevel = 20;
+// The row's indent label for `depth`.
+void show_depth(wxStaticText* indent, int depth);
 
 // True for a row that waits to be built (EditFrame::realise_row).
 bool row_is_waiting(wxSizer* row);

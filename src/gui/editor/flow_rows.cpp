@@ -61,9 +61,10 @@ void assign_name_edit(EditFrame& editor, wxBoxSizer*, std::string& line, const s
 }  // namespace
 
 void register_flow_rows() {
-    register_row_builder(EditorKind::Assign, create_assign_var_row, LineForm::AsWritten);
-    register_row_builder(EditorKind::Conditional, create_conditional_row, LineForm::AsWritten);
-    register_row_builder(EditorKind::Loop, create_loop_sizer, LineForm::AsWritten);
+    register_row_builder(EditorKind::Assign, create_assign_var_row, LineForm::AsWritten, RowWidth::Stretches);
+    register_row_builder(EditorKind::Conditional, create_conditional_row, LineForm::AsWritten,
+                         RowWidth::Stretches);
+    register_row_builder(EditorKind::Loop, create_loop_sizer, LineForm::AsWritten, RowWidth::Stretches);
     register_row_edit("assign_var_name", assign_name_edit);
     register_parameter_edit("assign_var_value", [](const std::string& line, const std::string& value) {
         return assign_value_typed(line, value);
@@ -91,7 +92,6 @@ bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSize
     auto* equals = row_label(editor, row, "  =  ");
     change_font(equals, 14);
     add_value_box(editor, row, read.value, "Assignment variable value", "assign_var_value");
-    editor.no_right_spacer = true;
     add_variable_menu_item(editor, read.variable, assigned_variable_help(read.variable), VariablePlace::End);
     return true;
 }
@@ -110,8 +110,6 @@ bool create_conditional_row(EditFrame& editor, const std::string& line, wxBoxSiz
                  "conditional_comparison_operator");
     row->AddSpacer(5);
     add_value_box(editor, row, read.comparison, "Conditional value", "conditional_comparison_value");
-    editor.no_right_spacer = true;
-    ++editor.next_indent;
     return true;
 }
 

@@ -17,9 +17,9 @@ namespace pemiko {
 
 namespace {
 
-void set_count_label(wxBoxSizer* row, const std::string& name, size_t count) {
-    if (auto found = matching_widget_in_edit_row(row, name)) {
-        static_cast<wxStaticText*>(found.widget)->SetLabel(wxString::FromUTF8(iterations_label(count)));
+void set_count_label(EditFrame& editor, wxBoxSizer* row, size_t count) {
+    if (wxStaticText* label = editor.view_of(row).loop_count) {
+        label->SetLabel(wxString::FromUTF8(iterations_label(count)));
         row->Layout();
     }
 }
@@ -29,25 +29,24 @@ void set_count_label(wxBoxSizer* row, const std::string& name, size_t count) {
 void open_loop_list_grid(EditFrame& editor, wxBoxSizer* row) {
     const long position = editor.position_of(row);
     if (position < 0) return;
-    std::string& line = editor.lines[static_cast<size_t>(position)];
-    LoopListGrid dialog(&editor, editor.workflow_name, editor.software_info.icon, list_grid_cells(line));
+    LoopListGrid dialog(&editor, editor.workflow_name(), editor.software_info.icon,
+                        list_grid_cells(editor.document.line(position)));
     if (dialog.ShowModal() != wxID_OK) return;
     const std::vector<std::string> elements = dialog.elements();
-    line = list_loop_line(elements);
-    set_count_label(row, "loop_list_length", elements.size());
+    editor.follow(editor.document.set_line(position, list_loop_line(elements)));
+    set_count_label(editor, row, elements.size());
 }
 
 void open_loop_table_grid(EditFrame& editor, wxBoxSizer* row) {
     const long position = editor.position_of(row);
     if (position < 0) return;
-    const size_t at = static_cast<size_t>(position);
-    const CellRows old_rows = table_grid_cells(editor.lines[at]);
-    release_loop_row_variables(editor, editor.lines[at]);
-    LoopTableGrid dialog(&editor, editor.workflow_name, editor.software_info.icon, old_rows);
+    const CellRows old_rows = table_grid_cells(editor.document.line(position));
+    release_loop_row_variables(editor, editor.document.line(position));
+    LoopTableGrid dialog(&editor, editor.workflow_name(), editor.software_info.icon, old_rows);
     dialog.ShowModal();
     const CellRows rows = dialog.table();
-    editor.lines[at] = table_loop_line(rows);
-    set_count_label(row, "loop_table_length", rows.empty() ? 0 : rows.size() - 1);
+    editor.follow(editor.document.set_line(position, table_loop_line(rows)));
+    set_count_label(editor, row, rows.empty() ? 0 : rows.size() - 1);
     if (!rows.empty()) update_loop_table_vars(editor, rows.front(), false);
 }
 

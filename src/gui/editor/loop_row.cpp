@@ -40,28 +40,6 @@ std::string behavior_of(const EditFrame& editor, const std::string& line) {
     return {};
 }
 
-// Destroys every widget after the behaviour box, the delete part included.
-void remove_widgets_after_behavior_box(wxBoxSizer* row) {
-    size_t box_at = row->GetItemCount();
-    for (size_t i = 0; i < row->GetItemCount(); ++i) {
-        wxWindow* window = row->GetItem(i)->GetWindow();
-        if (window && window->GetName() == "loop_behavior") {
-            box_at = i;
-            break;
-        }
-    }
-    while (row->GetItemCount() > box_at + 1) {
-        const size_t last = row->GetItemCount() - 1;
-        if (wxWindow* window = row->GetItem(last)->GetWindow()) {
-            window->Hide();
-            row->Detach(last);
-            window->Destroy();
-        } else {
-            row->Remove(static_cast<int>(last));
-        }
-    }
-}
-
 wxButton* add_row_button(EditFrame& editor, wxBoxSizer* row, const wxString& label, const wxString& status,
                          std::function<void()> on_click) {
     auto* button = new wxButton(editor.edit, wxID_ANY, label);
@@ -77,6 +55,7 @@ wxButton* add_row_button(EditFrame& editor, wxBoxSizer* row, const wxString& lab
 void add_count_label(EditFrame& editor, wxBoxSizer* row, size_t count, const wxString& name) {
     auto* label = new wxStaticText(editor.edit, wxID_ANY, wxString::FromUTF8(iterations_label(count)),
                                    wxDefaultPosition, wxDefaultSize, 0, name);
+    editor.view_of(row).loop_count = label;
     change_font(label, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
                 wxColour(100, 100, 100));
     row->Add(label, 0, wxALIGN_CENTER_VERTICAL);
@@ -130,32 +109,31 @@ bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* r
                                wxDefaultSize, choices, wxCB_READONLY, wxDefaultValidator, "loop_behavior");
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     config_status_and_tooltip(&editor, box, "Loop behavior", wxEmptyString);
+    editor.view_of(row).loop_behavior = box;
     report_every_pick(box, [&editor, row](const std::string& picked) {
         // The widgets after the box, this handler's caller included, are rebuilt: after the event.
         editor.CallAfter([&editor, row, picked] { loop_details(editor, row, picked, true, {}); });
     });
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     loop_details(editor, row, behavior, false, line);
-    editor.no_right_spacer = true;
-    ++editor.next_indent;
     return true;
 }
 
 void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, bool modification,
                   const std::string& line_being_built) {
     wxWindowUpdateLocker freeze(&editor);
-    editor.no_right_spacer = false;
     const long position = editor.position_of(row);
     const bool existing = position >= 0;
-    if (modification && existing)
-        release_loop_row_variables(editor, editor.lines[static_cast<size_t>(position)]);
-    remove_widgets_after_behavior_box(row);
+    if (modification && existing) release_loop_row_variables(editor, editor.document.line(position));
+    // Every widget after the behaviour box goes, the delete part included.
+    destroy_row_items_after(row, editor.view_of(row).loop_behavior, 0);
+    editor.view_of(row).loop_count = nullptr;
 
     // A row already in the editor starts over with the behaviour's default data.
     std::string line = line_being_built;
     if (existing) {
         line = loop_line_for_behavior(behavior);
-        editor.lines[static_cast<size_t>(position)] = line;
+        editor.follow(editor.document.set_line(position, line));
     }
     if (behavior == "Multiple times") {
         add_count_box(editor, row, existing ? 1 : loop_count_in(line));
@@ -179,8 +157,7 @@ void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavio
                    [&editor, row] { open_add_loop_commands_dialog(editor, row); });
     row->AddSpacer(10);
     if (modification) {
-        editor.no_right_spacer = true;
-        editor.create_delete_x_btn(row);
+        editor.create_delete_x_btn(row, RowWidth::Stretches);
         row->Layout();
         editor.lay_out_rows();
     }

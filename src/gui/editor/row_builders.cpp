@@ -8,8 +8,8 @@
 
 #include <map>
 
-#include "core/software_info.h"
 #include "core/line_rewrite.h"
+#include "core/software_info.h"
 #include "core/text_util.h"
 #include "gui/char_validator.h"
 #include "gui/editor/edit_frame.h"
@@ -58,6 +58,7 @@ wxStaticText* add_error_label(EditFrame& editor, wxBoxSizer* row) {
     auto* label = non_flickering_static_text(editor.edit, wxEmptyString);
     label->SetName("error_display");
     label->SetForegroundColour(*wxRED);
+    editor.view_of(row).error = label;
     row->Add(label, 0, wxALIGN_CENTER_VERTICAL);
     return label;
 }
@@ -74,8 +75,9 @@ GrowingTextCtrl* add_growing_box(EditFrame& editor, wxBoxSizer* row, const std::
 
 namespace {
 
-wxTextCtrl* add_coordinate_box(EditFrame& editor, wxBoxSizer* row, long long value, const CoordinateRange& range,
-                               const wxString& status, const std::string& edit_kind) {
+wxTextCtrl* add_coordinate_box(EditFrame& editor, wxBoxSizer* row, long long value,
+                               const CoordinateRange& range, const wxString& status,
+                               const std::string& edit_kind) {
     auto* box = new wxTextCtrl(editor.edit, wxID_ANY, std::to_string(value), wxDefaultPosition,
                                wxSize(editor.coord_width, -1), wxTE_RICH | wxTE_CENTRE,
                                CharValidator("coordinate", &editor));
@@ -101,8 +103,8 @@ bool add_point_row(EditFrame& editor, const std::string& words, const std::strin
 
 }  // namespace
 
-void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form) {
-    registry()[kind] = RegisteredRowBuilder{std::move(build), line_form};
+void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form, RowWidth width) {
+    registry()[kind] = RegisteredRowBuilder{std::move(build), line_form, width};
 }
 
 const RegisteredRowBuilder* row_builder_for(EditorKind kind) {
@@ -112,7 +114,7 @@ const RegisteredRowBuilder* row_builder_for(EditorKind kind) {
 
 void register_single_command_rows() {
     register_row_builder(EditorKind::MouseButton, create_mouse_row, LineForm::LowerCase);
-    register_row_builder(EditorKind::Type, create_type_row, LineForm::AsWritten);
+    register_row_builder(EditorKind::Type, create_type_row, LineForm::AsWritten, RowWidth::Stretches);
     register_row_builder(EditorKind::Wait, create_wait_row, LineForm::LowerCase);
     for (EditorKind key : {EditorKind::SpecialKey, EditorKind::FunctionKey, EditorKind::MediaKey}) {
         register_row_builder(key, create_key_row, LineForm::LowerCase);
@@ -121,7 +123,7 @@ void register_single_command_rows() {
     register_row_builder(EditorKind::MouseMove, create_mousemove_row, LineForm::LowerCase);
     register_row_builder(EditorKind::DoubleClick, create_multi_click_row, LineForm::LowerCase);
     register_row_builder(EditorKind::TripleClick, create_multi_click_row, LineForm::LowerCase);
-    register_row_builder(EditorKind::Comment, create_comment_row, LineForm::AsWritten);
+    register_row_builder(EditorKind::Comment, create_comment_row, LineForm::AsWritten, RowWidth::Stretches);
 }
 
 wxWindow* row_label(EditFrame& editor, wxBoxSizer* row, const std::string& text) {
@@ -158,7 +160,6 @@ bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row
     config_status_and_tooltip(&editor, box, "Text to type", wxEmptyString);
     rewrite_on_text_change(editor, row, box, "type");
     accept_variables(editor, row, box);
-    editor.no_right_spacer = true;
     return true;
 }
 
@@ -237,7 +238,6 @@ bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* 
                 wxColour(100, 100, 100));
     config_status_and_tooltip(&editor, box, "Comment", wxEmptyString);
     rewrite_on_text_change(editor, row, box, "comment");
-    editor.no_right_spacer = true;
     return true;
 }
 

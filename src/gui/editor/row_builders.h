@@ -26,13 +26,19 @@ using RowBuilder = std::function<bool(EditFrame& editor, const std::string& line
 
 enum class LineForm { AsWritten, LowerCase };
 
+// Whether the kind's widgets take the row's spare width themselves (a text box that stretches), so
+// that no stretching space goes before the delete cross.
+enum class RowWidth { Fixed, Stretches };
+
 struct RegisteredRowBuilder {
     RowBuilder build;
     LineForm line_form = LineForm::LowerCase;
+    RowWidth width = RowWidth::Fixed;
 };
 
 // Kinds without a builder show as unrecognised-line rows.
-void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form);
+void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form,
+                          RowWidth width = RowWidth::Fixed);
 const RegisteredRowBuilder* row_builder_for(EditorKind kind);
 
 // The builders of the single commands: mouse button, type, wait, keys, hotkey, pointer move,
@@ -56,16 +62,20 @@ bool create_multi_click_row(EditFrame& editor, const std::string& line, wxBoxSiz
 bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 
 // Builds the widgets of `kind` into `row` (after its command combobox and spacer), or the
-// unrecognised-line form when the kind has no builder or its builder rejects the line.
-bool fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line);
+// unrecognised-line form when the kind has no builder or its builder rejects the line. Returns how
+// the built widgets take the row's width.
+RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line);
 // Removes every widget of the row after its command combobox and the spacer that follows it.
-void remove_widgets_after_combobox(wxBoxSizer* row);
+void remove_widgets_after_combobox(EditFrame& editor, wxBoxSizer* row);
+// Destroys the items of `row` that follow `widget` and the `kept_after_it` items right after it.
+void destroy_row_items_after(wxBoxSizer* row, const wxWindow* widget, size_t kept_after_it);
 
 // Pieces shared by the builders of every row kind. A read-only combobox whose selection rewrites the
 // line (`edit_kind`, see command_parameter_change) and that ignores the mouse wheel:
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
                          const std::string& value, const wxString& status, const std::string& edit_kind);
-void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box, const std::string& edit_kind);
+void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box,
+                            const std::string& edit_kind);
 // A multi-line box that grows with its text and lays the editor out again when it does.
 GrowingTextCtrl* add_growing_box(EditFrame& editor, wxBoxSizer* row, const std::string& text, long style,
                                  int proportion);

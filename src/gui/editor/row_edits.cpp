@@ -12,6 +12,7 @@
 #include "core/line_rewrite.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/flow_rows.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_moves.h"
 #include "gui/editor/variables_menu.h"
@@ -33,11 +34,6 @@ std::map<std::string, RowEdit>& registered_row_edits() {
     return edits;
 }
 
-wxStaticText* error_label_of(wxBoxSizer* row) {
-    auto found = matching_widget_in_edit_row(row, "error_display");
-    return found ? static_cast<wxStaticText*>(found.widget) : nullptr;
-}
-
 void set_text_colour(wxWindow* widget, const wxColour& colour) {
     if (!widget) return;
     widget->SetForegroundColour(colour);
@@ -53,7 +49,7 @@ void show_error(wxStaticText* label, const std::string& text, const wxColour& co
 
 void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const std::string& value, Axis axis,
                      std::string& line) {
-    wxStaticText* label = error_label_of(row);
+    wxStaticText* label = editor.view_of(row).error;
     set_text_colour(box, *wxBLACK);
     show_error(label, "", *wxRED);
     const LineEdit edit =
@@ -66,9 +62,10 @@ void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const st
     show_error(label, edit.error, *wxRED);
 }
 
-void wait_edit(wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line) {
+void wait_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
+               std::string& line) {
     auto* box = dynamic_cast<wxTextCtrl*>(widget);
-    wxStaticText* label = error_label_of(row);
+    wxStaticText* label = editor.view_of(row).error;
     if (box) box->SetMaxLength(0);
     set_text_colour(box, *wxBLACK);
     show_error(label, "", *wxRED);
@@ -98,13 +95,15 @@ void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) {
     registered_edits()[edit_kind] = rewrite;
 }
 
-void register_row_edit(const std::string& edit_kind, RowEdit edit) { registered_row_edits()[edit_kind] = std::move(edit); }
+void register_row_edit(const std::string& edit_kind, RowEdit edit) {
+    registered_row_edits()[edit_kind] = std::move(edit);
+}
 
 void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
                               const std::string& edit_kind) {
     const long position = editor.position_of(row);
     if (position < 0) return;
-    std::string& line = editor.lines[static_cast<size_t>(position)];
+    std::string line = editor.document.line(position);
     if (edit_kind == "mouse") {
         line = mouse_choice_picked(line, value);
     } else if (edit_kind == "coord_x" || edit_kind == "coord_y") {
@@ -114,7 +113,7 @@ void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widg
     } else if (edit_kind == "comment") {
         line = comment_line(value);
     } else if (edit_kind == "wait") {
-        wait_edit(row, widget, value, line);
+        wait_edit(editor, row, widget, value, line);
     } else if (edit_kind == "key") {
         line = key_picked(line, value);
     } else if (edit_kind == "key_action") {
@@ -123,53 +122,36 @@ void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widg
         line = hotkey_line(hotkey_picks(row));
     } else if (const auto it = registered_edits().find(edit_kind); it != registered_edits().end()) {
         line = it->second(line, value);
-    } else if (const auto row_edit = registered_row_edits().find(edit_kind); row_edit != registered_row_edits().end()) {
+    } else if (const auto row_edit = registered_row_edits().find(edit_kind);
+               row_edit != registered_row_edits().end()) {
         row_edit->second(editor, row, line, value);
     }
+    editor.follow(editor.document.set_line(position, std::move(line)));
     editor.scroll_into_view(widget);
 }
 
 void command_combobox_change(EditFrame& editor, wxBoxSizer* row, const std::string& kind) {
     const long position = editor.position_of(row);
     if (position < 0) return;
-    const size_t at = static_cast<size_t>(position);
-    const std::string old_line = editor.lines[at];
+    const std::string old_line = editor.document.line(position);
     const EditorKind new_kind = editor_kind_from_name(kind);
-    const KindChange change = change_kind(old_line, new_kind);
-    if (change.unchanged) return;
-
     wxWindowUpdateLocker freeze(&editor);
+    const DocumentChange steps = editor.document.change_kind(position, new_kind);
+    if (steps.empty()) return;
     const EditorKind old_kind = kind_before_change(old_line);
     if (old_kind == EditorKind::Loop) release_loop_row_variables(editor, old_line);
 
-    remove_widgets_after_combobox(row);
-    editor.no_right_spacer = false;
-    editor.lines[at] = change.line;
+    remove_widgets_after_combobox(editor, row);
     RowBuildContext::after_change_of_kind = true;
-    fill_row_of_kind(editor, row, new_kind, change.line);
+    const RowWidth width = fill_row_of_kind(editor, row, new_kind, editor.document.line(position));
     RowBuildContext::after_change_of_kind = false;
     // The unrecognised form empties the box; a row that now has a kind shows it.
-    if (auto command = matching_widget_in_edit_row(row, "command")) {
-        auto* box = static_cast<wxComboBox*>(command.widget);
+    if (wxComboBox* box = editor.view_of(row).command) {
         if (box->GetValue().empty() && row_builder_for(new_kind)) box->SetValue(wxString::FromUTF8(kind));
     }
 
-    if (change.insert_closing_line) {
-        editor.lines.insert(editor.lines.begin() + position + 1, "}");
-        editor.create_command_sizer(position + 1, "}", editor.indents[at] + 1);
-    }
-    editor.create_delete_x_btn(row);
-
-    if (change.remove_old_closing_line) {
-        const long closing = closing_row_of(editor.indents, position);
-        if (closing > position) {
-            for (long k = position + 1; k < closing; ++k) {
-                editor.indents[static_cast<size_t>(k)] -= 1;
-                editor.set_indent(k);
-            }
-            delete_command(editor, closing);
-        }
-    }
+    editor.create_delete_x_btn(row, width);
+    editor.follow(steps);
     if (old_kind == EditorKind::Assign) remove_variable_menu_item(editor, old_line);
     editor.refresh_move_buttons();
     row->Layout();

@@ -91,27 +91,8 @@ void enable_variable_insertion(EditFrame& editor, bool on, wxBoxSizer* row, wxTe
     editor.variable_insertion_window = box;
     if (editor.internet_connection) editor.internet_connection->Enable(true);
     if (editor.clipboard) editor.clipboard->Enable(true);
-    const long position = editor.position_of(row);
-    for (long k = 0; k < position; ++k) {
-        const std::string& line = editor.lines[static_cast<size_t>(k)];
-        if (is_comment_line(line)) continue;
-        const EditorLine read = editor_read(line);
-        if (read.kind == EditorKind::Assign) {
-            enable_item(editor, read.variable);
-            continue;
-        }
-        if (read.kind != EditorKind::Loop) continue;
-        const long end = block_end_index(editor.lines, k);
-        const bool inside = end < 0 || position < end;
-        if (!inside) continue;
-        if (read.loop_behavior == "For each element in list") {
-            enable_item(editor, "loop.list.var");
-        } else if (read.loop_behavior == "For each row in table") {
-            for (const auto& column : read.table.columns) {
-                if (!column.empty()) enable_item(editor, "loop.table." + column);
-            }
-        }
-    }
+    for (const std::string& name : editor.document.variables_in_scope(editor.position_of(row)))
+        enable_item(editor, name);
 }
 
 void accept_variables(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box) {

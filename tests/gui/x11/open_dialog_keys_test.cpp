@@ -88,7 +88,7 @@ TEST_F(OpenDialogKeysTest, ATypedPathOpensThatFileAndItsEnterReachesNothingElse)
     EXPECT_FALSE(fs::exists(workflow_dir() / "Lf.txt")) << "Open made a file in the folder it showed";
     EXPECT_FALSE(fs::exists(fs::current_path() / "Lf.txt")) << "Open made a file in the working folder";
     EXPECT_TRUE(other_dialogs.empty()) << "the Enter also opened \"" << other_dialogs.front() << "\"";
-    EXPECT_EQ(editor->workflow_name, "Lf");
+    EXPECT_EQ(editor->workflow_name(), "Lf");
     fs::remove_all(elsewhere);
 }
 
