@@ -352,13 +352,13 @@ void EditFrame::release_rows_far_from(int view_top, int view_height) {
     const int origin = edit_row_container_sizers.front()->GetPosition().y;
     const int low = view_top - 2 * view_height;
     const int high = view_top + 3 * view_height;
-    std::vector<wxBoxSizer*> far;
+    std::vector<wxBoxSizer*> far_rows;
     for (const auto& [row, container] : built_rows_) {
         const int top = container->GetPosition().y - origin;
-        if (top + container->GetSize().y < low || top > high) far.push_back(row);
+        if (top + container->GetSize().y < low || top > high) far_rows.push_back(row);
     }
     bool released = false;
-    for (wxBoxSizer* row : far) released = release_row(position_of(row)) || released;
+    for (wxBoxSizer* row : far_rows) released = release_row(position_of(row)) || released;
     if (released) lay_out_rows();
 }
 
