@@ -7,6 +7,8 @@
 #include <deque>
 #include <map>
 
+#include "gui/native_look.h"
+
 namespace pemiko {
 
 namespace {
@@ -53,6 +55,7 @@ LazyComboBox::LazyComboBox(wxWindow* parent, const std::vector<std::string>& cho
                  wxCB_READONLY, wxDefaultValidator, name),
       choices_(choices) {
     SetStringSelection(wxString::FromUTF8(value));
+    hide_text_caret(this);
     const int own_text = GetTextExtent(wxString::FromUTF8(value)).x;
     SetMinSize(wxSize(GetBestSize().x - own_text + widest_choice(this, choices_), -1));
     auto fill = [this](wxEvent& event) {
