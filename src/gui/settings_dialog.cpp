@@ -22,6 +22,7 @@
 #include "gui/char_validator.h"
 #include "gui/editor_seam.h"
 #include "gui/images.h"
+#include "gui/native_look.h"
 #include "gui/selection_frame.h"
 #include "gui/window_fit.h"
 #include "gui/workflow_operations.h"
@@ -213,6 +214,7 @@ wxComboBox* SettingsDialog::add_choice(wxWindow* parent, wxSizer* box, const wxS
     auto* combo = new wxComboBox(parent, wxID_ANY, setting_as_text(settings, key), wxDefaultPosition,
                                  wxDefaultSize, choices, wxCB_READONLY, wxDefaultValidator, wx_text(key));
     combo->SetStringSelection(setting_as_text(settings, key));
+    hide_text_caret(combo);
     combo->Bind(wxEVT_COMBOBOX,
                 [this, key](wxCommandEvent& event) { setting_change(key, std_text(event.GetString())); });
     add_labelled(parent, box, label, combo);

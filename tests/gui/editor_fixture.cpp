@@ -96,12 +96,12 @@ std::string EditorTest::error_text(size_t position) const {
     return found ? static_cast<wxStaticText*>(found.widget)->GetLabel().ToStdString(wxConvUTF8) : "<none>";
 }
 
-bool EditorTest::move_button_shown(size_t position, const std::string& name) const {
+bool EditorTest::move_button_offered(size_t position, const std::string& name) const {
     for (wxSizerItem* item : row(position)->GetChildren()) {
         if (!item->GetSizer()) continue;
         for (wxSizerItem* inner : item->GetSizer()->GetChildren()) {
             if (inner->GetWindow() && inner->GetWindow()->GetName() == name)
-                return inner->GetWindow()->IsShown();
+                return inner->GetWindow()->IsShown() && inner->GetWindow()->IsEnabled();
         }
     }
     return false;

@@ -56,7 +56,8 @@ protected:
     }
     wxComboBox* command_box(size_t position) const;
     std::string error_text(size_t position) const;
-    bool move_button_shown(size_t position, const std::string& name) const;
+    // Whether the row offers that move button: it shows its arrow and takes clicks.
+    bool move_button_offered(size_t position, const std::string& name) const;
     int indent_width(size_t position) const;  // blanks in the indent label
 
     static void pick(wxComboBox* box, const std::string& entry);

@@ -72,8 +72,8 @@ TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
     EXPECT_FALSE(waiting(190));
     EXPECT_TRUE(waiting(100)) << "rows scrolled past are not built";
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(199).front()->GetValue(), "200");
-    EXPECT_TRUE(move_button_shown(199, "move_up"));
-    EXPECT_FALSE(move_button_shown(199, "move_down")) << "the last row cannot go down";
+    EXPECT_TRUE(move_button_offered(199, "move_up"));
+    EXPECT_FALSE(move_button_offered(199, "move_down")) << "the last row cannot go down";
 
     // Tabbing goes down the rows, whatever order they were built in (the assignment first of all;
     // the first rows again after scrolling to the end gave their windows back).

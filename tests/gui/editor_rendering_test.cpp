@@ -108,18 +108,36 @@ TEST_F(EditorRendering, BytesThatAreNotUtf8AreShownReplacedAndTheRowSaysSo) {
 TEST_F(EditorRendering, MoveButtonsHideAtTheEndsAndOnAFinalBlock) {
     open({"Wait 1", "Loop forever {", "Wait 2"});
     ASSERT_EQ(editor->lines().size(), 4u);
-    EXPECT_FALSE(move_button_shown(0, "move_up"));
-    EXPECT_TRUE(move_button_shown(0, "move_down"));
-    EXPECT_TRUE(move_button_shown(1, "move_up"));
-    EXPECT_FALSE(move_button_shown(1, "move_down")) << "the final top-level block cannot go down";
-    EXPECT_TRUE(move_button_shown(2, "move_down"));
+    EXPECT_FALSE(move_button_offered(0, "move_up"));
+    EXPECT_TRUE(move_button_offered(0, "move_down"));
+    EXPECT_TRUE(move_button_offered(1, "move_up"));
+    EXPECT_FALSE(move_button_offered(1, "move_down")) << "the final top-level block cannot go down";
+    EXPECT_TRUE(move_button_offered(2, "move_down"));
 
     editor->add_command();
     EXPECT_EQ(editor->lines().back(), "Left-mouse click at (10, 10)");
     EXPECT_EQ(editor->document.depths(), (std::vector<int>{0, 0, 1, 1, 0, 0}));
-    EXPECT_TRUE(move_button_shown(1, "move_down")) << "after \"+\" the block can go down again";
-    EXPECT_FALSE(move_button_shown(4, "move_down"));
-    EXPECT_TRUE(move_button_shown(4, "move_up"));
+    EXPECT_TRUE(move_button_offered(1, "move_down")) << "after \"+\" the block can go down again";
+    EXPECT_FALSE(move_button_offered(4, "move_down"));
+    EXPECT_TRUE(move_button_offered(4, "move_up"));
+}
+
+// A row that offers no arrow keeps the arrows' room: its command box stands where the others do.
+TEST_F(EditorRendering, CommandBoxesLineUpWithAndWithoutMoveButtons) {
+    for (const Lines& lines : {Lines{"Wait 1"}, Lines{"Loop forever {", "}"}}) {
+        open(lines);
+        editor->lay_out_rows();
+        ASSERT_FALSE(move_button_offered(0, "move_up"));
+        ASSERT_FALSE(move_button_offered(0, "move_down"));
+        const int alone = command_box(0)->GetPosition().x;
+
+        editor->add_command();
+        ASSERT_TRUE(move_button_offered(0, "move_down"));
+        const size_t last = editor->lines().size() - 1;
+        EXPECT_EQ(command_box(0)->GetPosition().x, alone) << lines[0];
+        EXPECT_EQ(command_box(last)->GetPosition().x, alone) << lines[0];
+        close_editor();
+    }
 }
 
 TEST_F(EditorRendering, AnEmptyWorkflowGetsAFirstRowWithoutMoveButtons) {
@@ -127,8 +145,8 @@ TEST_F(EditorRendering, AnEmptyWorkflowGetsAFirstRowWithoutMoveButtons) {
     EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
     editor->add_command();
     ASSERT_EQ(editor->lines(), Lines{"Left-mouse click at (10, 10)"});
-    EXPECT_FALSE(move_button_shown(0, "move_up"));
-    EXPECT_FALSE(move_button_shown(0, "move_down"));
+    EXPECT_FALSE(move_button_offered(0, "move_up"));
+    EXPECT_FALSE(move_button_offered(0, "move_down"));
     EXPECT_TRUE(editor->has_unsaved_changes());
 }
 

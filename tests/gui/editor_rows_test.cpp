@@ -244,5 +244,24 @@ TEST_F(EditorRows, VariablesMenuCountsRepeatsAndInsertsIntoTheFocusedBox) {
     EXPECT_EQ(menu->GetMenuItemCount(), 2u);
 }
 
+// Text boxes of one line show it in the middle of their height, and right-aligned comments show
+// their last letter whole.
+TEST_F(EditorRows, TextStandsInTheMiddleOfItsBoxAndWhole) {
+    open({"Type:Weekly report", "# Fill in the report header", "Assign {{~Name~}}=Tomas Brel"});
+    editor->lay_out_rows();
+    flush_events();
+    for (size_t k : {0u, 1u, 2u}) {
+        wxTextCtrl* box = widgets_of_type<wxTextCtrl>(k).back();
+        const wxSize client = box->GetClientSize();
+        const wxPoint first = box->PositionToCoords(0);
+        const int above = first.y;
+        const int below = client.y - first.y - box->GetCharHeight();
+        EXPECT_LE(std::abs(above - below), 3)
+            << k << ": " << above << " above the text, " << below << " below";
+        const wxPoint end = box->PositionToCoords(box->GetLastPosition());
+        EXPECT_LE(end.x, client.x - 6) << k << ": the text ends at " << end.x << " of " << client.x;
+    }
+}
+
 }  // namespace
 }  // namespace pemiko::testing

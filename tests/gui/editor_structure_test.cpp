@@ -34,6 +34,19 @@ protected:
             EXPECT_EQ(indent_width(i), 20 * std::max(0, editor->document.depths()[i])) << i;
         }
     }
+
+    // File › Refresh: the editor is replaced by a fresh one on the same lines.
+    bool refresh() {
+        editor->full_refresh();
+        flush_events();
+        for (wxWindow* child : selection->GetChildren()) {
+            if (auto* frame = dynamic_cast<EditFrame*>(child); frame && frame != editor) {
+                editor = frame;
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(EditorStructure, ChangingTheKindRewritesTheLineAndRebuildsOnlyThatRow) {
@@ -197,15 +210,23 @@ TEST_F(EditorStructure, SavingWritesTheEditedLinesAndLeavingAsksFirst) {
 TEST_F(EditorStructure, RefreshKeepsUnsavedChangesUnsaved) {
     open({});
     editor->add_command();
-    editor->full_refresh();
-    flush_events();
-    EditFrame* fresh = nullptr;
-    for (wxWindow* child : selection->GetChildren())
-        if (auto* frame = dynamic_cast<EditFrame*>(child); frame && frame != editor) fresh = frame;
-    ASSERT_NE(fresh, nullptr);
-    editor = fresh;
+    ASSERT_TRUE(refresh());
     EXPECT_EQ(editor->lines(), Lines{"Left-mouse click at (10, 10)"});
     EXPECT_TRUE(editor->has_unsaved_changes());
+}
+
+TEST_F(EditorStructure, RowWidgetsKeepTheirWidthsAfterARefresh) {
+    open({"Assign {{~Name~}}=x", "If {{~Name~}} equals ~b~ {", "}", "Hotkey ctrl+s"});
+    auto widths = [this] {
+        editor->lay_out_rows();
+        std::vector<int> found;
+        for (size_t k : {0u, 1u, 3u})
+            for (wxWindow* widget : widgets(k)) found.push_back(widget->GetSize().x);
+        return found;
+    };
+    const std::vector<int> first = widths();
+    ASSERT_TRUE(refresh());
+    EXPECT_EQ(widths(), first);
 }
 
 }  // namespace

@@ -46,9 +46,11 @@ wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
                                    "Move command down");
     down->SetName("move_down");
     down->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_down(editor, row); });
-    // refresh_move_buttons shows the ones that apply.
-    up->Hide();
-    down->Hide();
+    // refresh_move_buttons offers the ones that apply; until then they keep their room blank.
+    for (wxBitmapButton* button : {up, down}) {
+        button->SetBitmapDisabled(editor.images.no_move);
+        button->Disable();
+    }
     editor.view_of(row).up = up;
     editor.view_of(row).down = down;
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -319,7 +319,7 @@ void EditFrame::show_move_button(wxSizer* container, const std::string& up_down,
     const auto view = row ? row_views_.find(row) : row_views_.end();
     if (view == row_views_.end()) return;
     wxWindow* button = up_down == "up" ? view->second.up : view->second.down;
-    if (button && button->IsShown() != show) button->Show(show);
+    if (button && button->IsEnabled() != show) button->Enable(show);
 }
 
 void EditFrame::do_nothing(wxEvent&) {}

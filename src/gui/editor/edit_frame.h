@@ -125,7 +125,9 @@ public:
     void add_command();
     void set_indent(long position);
     void refresh_move_buttons();
-    // `up_down` is "up" or "down"; a container without move buttons is left alone.
+    // `up_down` is "up" or "down"; a container without move buttons is left alone. A button that is
+    // not offered shows nothing and takes no clicks, but keeps its room, so that the command boxes
+    // of all rows line up.
     void show_move_button(wxSizer* container, const std::string& up_down, bool show = true);
     // Swallows the event (mouse wheel over a row's comboboxes).
     static void do_nothing(wxEvent& event);

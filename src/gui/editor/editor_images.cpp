@@ -14,16 +14,18 @@ const wxColour kGrey(100, 100, 100);
 const wxColour kDeleteRed(180, 0, 0);
 }  // namespace
 
+wxBitmap blank_image(wxSize size) {
+    wxImage blank(size.x, size.y);
+    blank.InitAlpha();
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) blank.SetAlpha(x, y, 0);
+    return wxBitmap(blank);
+}
+
 wxBitmap button_image(const std::string& png_path, const wxColour& colour, wxSize size, bool mirrored) {
     wxImage image;
     const wxString path = wxString::FromUTF8(png_path);
-    if (!wxFileExists(path) || !image.LoadFile(path, wxBITMAP_TYPE_PNG)) {
-        wxImage blank(size.x, size.y);
-        blank.InitAlpha();
-        for (int x = 0; x < size.x; ++x)
-            for (int y = 0; y < size.y; ++y) blank.SetAlpha(x, y, 0);
-        return wxBitmap(blank);
-    }
+    if (!wxFileExists(path) || !image.LoadFile(path, wxBITMAP_TYPE_PNG)) return blank_image(size);
     if (colour != *wxBLACK) image.Replace(0, 0, 0, colour.Red(), colour.Green(), colour.Blue());
     image.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
     if (mirrored) image = image.Mirror(false);
@@ -42,6 +44,7 @@ EditorButtonImages make_editor_button_images(const std::string& resource_directo
                        button_image(cross, kDeleteRed, kDeleteButtonSize)};
     images.back_btn = {button_image(back, kGrey, kBackButtonSize),
                        button_image(back, *wxBLACK, kBackButtonSize)};
+    images.no_move = blank_image(kMoveButtonSize);
     return images;
 }
 

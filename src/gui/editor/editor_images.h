@@ -24,6 +24,8 @@ struct EditorButtonImages {
     ButtonImage move_down;
     ButtonImage delete_x;
     ButtonImage back_btn;
+    // What a move button shows while its row cannot move that way: nothing, in the arrow's room.
+    wxBitmap no_move;
 };
 
 inline const wxSize kMoveButtonSize{15, 9};     // 3 x (5, 3)
@@ -35,6 +37,9 @@ inline const wxSize kBackButtonSize{18, 18};    // 1.2 x 15, cut
 // transparent picture of the size, so a damaged data folder leaves the buttons blank, not broken.
 wxBitmap button_image(const std::string& png_path, const wxColour& colour, wxSize size,
                       bool mirrored = false);
+
+// A fully transparent picture of `size`.
+wxBitmap blank_image(wxSize size);
 
 // Made once per editor from "<resource folder>up_arrow.png", "delete_x.png" and "back_arrow.png".
 EditorButtonImages make_editor_button_images(const std::string& resource_directory);

@@ -33,6 +33,10 @@ wxTextCtrl* add_name_box(EditFrame& editor, wxBoxSizer* row, const std::string& 
         new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, wxDefaultSize,
                        wxTE_RICH | wxTE_RIGHT, CharValidator("variable_name", &editor), widget_name);
     change_font(box, 9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    // The toolkit's own width for the box depends on whether the editor was on screen when the row
+    // was made, so rows changed width after File › Refresh: room for about twelve characters, plus
+    // the box's border and inner margins.
+    box->SetMinSize(wxSize(box->GetTextExtent(wxString('n', 12)).x + 20, -1));
     box->SetMaxLength(kTypedVariableNameLength);
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "gui/native_look.h"
+
 #ifdef __WXMSW__
 #include <windows.h>
 #endif
@@ -13,6 +15,8 @@ namespace pemiko {
 namespace {
 constexpr int kPadding = 12;
 constexpr int kSmallestHeight = 30;
+// Room right of the text, so that the last letter of right-aligned (and italic) text shows whole.
+constexpr int kRightPadding = 4;
 }  // namespace
 
 GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long extra_style,
@@ -25,8 +29,14 @@ GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long e
     SetMinSize(wxSize(-1, height_));
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         fit_height();
+        centre_text();
         event.Skip();
     });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        centre_text();
+        event.Skip();
+    });
+    centre_text();
     // The box always shows all its lines, so the wheel scrolls the rows around it instead of
     // stopping dead over it.
     Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
@@ -40,10 +50,21 @@ GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long e
     });
 }
 
-int GrowingTextCtrl::wanted_height() const {
+int GrowingTextCtrl::line_count() const {
     const wxString text = GetValue();
-    const int line_count = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    return std::max(kSmallestHeight, line_count * GetCharHeight() + kPadding);
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+int GrowingTextCtrl::wanted_height() const {
+    return std::max(kSmallestHeight, line_count() * GetCharHeight() + kPadding);
+}
+
+// The lines stand in the middle of the box's height, which the row may make larger than wanted.
+void GrowingTextCtrl::centre_text() {
+    const int top = std::max(0, (GetClientSize().y - line_count() * GetCharHeight()) / 2);
+    if (top == top_padding_) return;
+    top_padding_ = top;
+    pad_text(this, top, kRightPadding);
 }
 
 #ifdef __WXMSW__

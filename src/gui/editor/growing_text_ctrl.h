@@ -23,10 +23,13 @@ public:
 #endif
 
 private:
+    int line_count() const;
     void fit_height();
+    void centre_text();
 
     std::function<void()> on_height_change_;
     int height_ = 0;
+    int top_padding_ = -1;
 };
 
 }  // namespace pemiko

@@ -1,7 +1,13 @@
 #include "gui/editor/lazy_combo_box.h"
 
+#include <wx/app.h>
+#include <wx/stopwatch.h>
+
 #include <algorithm>
+#include <deque>
 #include <map>
+
+#include "gui/native_look.h"
 
 namespace pemiko {
 
@@ -24,6 +30,23 @@ wxArrayString only(const std::string& value) {
     entries.Add(wxString::FromUTF8(value));
     return entries;
 }
+
+// Boxes still holding their single entry, oldest first. A click on a box's arrow opens its list
+// without the box hearing of the pointer first, and the toolkit sizes the list before it reports
+// the opening: so every box is filled soon after it is made, a few milliseconds of work at a time
+// while the program is otherwise idle.
+std::deque<LazyComboBox*>& waiting_boxes() {
+    static std::deque<LazyComboBox*> boxes;
+    return boxes;
+}
+
+void fill_some_waiting_boxes() {
+    auto& boxes = waiting_boxes();
+    const wxStopWatch since;
+    while (!boxes.empty() && since.Time() < 10) boxes.front()->fill_choices();  // which leaves the queue
+    if (!boxes.empty() && wxTheApp) wxTheApp->CallAfter([] { fill_some_waiting_boxes(); });
+}
+
 }  // namespace
 
 LazyComboBox::LazyComboBox(wxWindow* parent, const std::vector<std::string>& choices,
@@ -32,6 +55,7 @@ LazyComboBox::LazyComboBox(wxWindow* parent, const std::vector<std::string>& cho
                  wxCB_READONLY, wxDefaultValidator, name),
       choices_(choices) {
     SetStringSelection(wxString::FromUTF8(value));
+    hide_text_caret(this);
     const int own_text = GetTextExtent(wxString::FromUTF8(value)).x;
     SetMinSize(wxSize(GetBestSize().x - own_text + widest_choice(this, choices_), -1));
     auto fill = [this](wxEvent& event) {
@@ -41,10 +65,24 @@ LazyComboBox::LazyComboBox(wxWindow* parent, const std::vector<std::string>& cho
     Bind(wxEVT_ENTER_WINDOW, fill);
     Bind(wxEVT_SET_FOCUS, fill);
     Bind(wxEVT_COMBOBOX_DROPDOWN, fill);
+    auto& boxes = waiting_boxes();
+    if (boxes.empty() && wxTheApp) wxTheApp->CallAfter([] { fill_some_waiting_boxes(); });
+    boxes.push_back(this);
+}
+
+LazyComboBox::~LazyComboBox() { stop_waiting(); }
+
+void LazyComboBox::stop_waiting() {
+    if (filled_) return;
+    auto& boxes = waiting_boxes();
+    // Boxes are mostly filled or destroyed in the order they were made: look from the front.
+    const auto it = std::find(boxes.begin(), boxes.end(), this);
+    if (it != boxes.end()) boxes.erase(it);
 }
 
 void LazyComboBox::fill_choices() {
     if (filled_) return;
+    stop_waiting();
     filled_ = true;
     const wxString shown = GetValue();
     wxArrayString entries;

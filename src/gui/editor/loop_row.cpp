@@ -23,6 +23,7 @@
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_edits.h"
 #include "gui/editor/variables_menu.h"
+#include "gui/native_look.h"
 #include "gui/widget_helpers.h"
 
 namespace pemiko {
@@ -107,6 +108,7 @@ bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* r
     for (const auto& entry : editor.loop_behaviors) choices.Add(wxString::FromUTF8(entry));
     auto* box = new wxComboBox(editor.edit, wxID_ANY, wxString::FromUTF8(behavior), wxDefaultPosition,
                                wxDefaultSize, choices, wxCB_READONLY, wxDefaultValidator, "loop_behavior");
+    hide_text_caret(box);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
     config_status_and_tooltip(&editor, box, "Loop behavior", wxEmptyString);
     editor.view_of(row).loop_behavior = box;
