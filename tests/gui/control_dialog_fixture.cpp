@@ -1,12 +1,8 @@
 #include "control_dialog_fixture.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "core/settings.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
@@ -15,11 +11,6 @@
 namespace pemiko::testing {
 
 void ControlDialogTest::SetUp() {
-    // The toolkit reports its critical warnings on the standard error only: catch it there.
-    std::fflush(stderr);
-    stderr_copy_ = std::tmpfile();
-    saved_stderr_ = dup(STDERR_FILENO);
-    if (stderr_copy_) dup2(fileno(stderr_copy_), STDERR_FILENO);
     write_control_settings("Banners", "Append");
     EditorTest::SetUp();
     synth = make_input_synth(clock);
@@ -36,17 +27,6 @@ void ControlDialogTest::TearDown() {
     EditorTest::TearDown();
     leave_corner();
     synth.reset();
-    std::fflush(stderr);
-    dup2(saved_stderr_, STDERR_FILENO);
-    close(saved_stderr_);
-    if (!stderr_copy_) return;
-    std::rewind(stderr_copy_);
-    std::stringstream written;
-    for (int c; (c = std::fgetc(stderr_copy_)) != EOF;) written.put(static_cast<char>(c));
-    std::fclose(stderr_copy_);
-    std::cerr << written.str();
-    for (std::string line; std::getline(written, line);)
-        if (line.find("-CRITICAL") != std::string::npos) ADD_FAILURE() << line;
 }
 
 void ControlDialogTest::write_control_settings(const std::string& notifications,

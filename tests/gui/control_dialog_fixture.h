@@ -52,11 +52,6 @@ protected:
     SteadyClock clock;
     std::unique_ptr<InputSynth> synth;
     std::vector<std::string> banners;  // "title|text" of every banner shown
-
-private:
-    // What the test writes to the standard error goes here, then on; a toolkit critical fails it.
-    std::FILE* stderr_copy_ = nullptr;
-    int saved_stderr_ = -1;
 };
 
 }  // namespace pemiko::testing

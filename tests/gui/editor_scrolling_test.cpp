@@ -1,5 +1,5 @@
-// Scrolling the editor's rows, watched for the toolkit's critical warnings (the fixture fails a
-// test that makes it print one): rows scrolled past must leave it no hidden widget to place.
+// Scrolling the editor's rows, watched for the toolkit's critical warnings (the test program fails
+// a test that makes it print one): rows scrolled past must leave it no hidden widget to place.
 
 #include <wx/scrolwin.h>
 

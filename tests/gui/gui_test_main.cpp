@@ -1,5 +1,6 @@
 // The GUI tests run inside a real wx application (under Xvfb) without entering its main loop;
-// wx assertion failures, including unmet or unexpected modal dialogs, become test failures.
+// wx assertion failures, including unmet or unexpected modal dialogs, and the toolkit's critical
+// warnings become test failures.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -9,6 +10,7 @@
 #include <wx/msgdlg.h>
 
 #include "gui/pemiko_app.h"
+#include "toolkit_warnings.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (ctest does it to discover them) needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    if (auto check = pemiko::testing::toolkit_warning_check())
+        testing::UnitTest::GetInstance()->listeners().Append(check.release());
     wxApp::SetInstance(new pemiko::PemikoApp());
     if (!wxEntryStart(argc, argv)) return 1;
     wxInitAllImageHandlers();
