@@ -33,7 +33,15 @@ GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long e
         event.Skip();
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+#ifdef __WXMSW__
+        // Windows resets the text's rectangle to the whole box after this event: pad it again then.
+        CallAfter([this] {
+            top_padding_ = -1;
+            centre_text();
+        });
+#else
         centre_text();
+#endif
         event.Skip();
     });
     centre_text();
