@@ -90,18 +90,13 @@ void BM_ScrollThroughWorkflow(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollThroughWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// From the start of opening to the first rows shown.
-void BM_OpenLongWorkflow(benchmark::State& state) {
-    const auto lines = workflow(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) {
-        auto* editor = new EditFrame(*selection_window(), lines);
-        flush();
-        state.PauseTiming();
-        close(editor);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpenLongWorkflow)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+// From the start of opening to the first rows shown, for a long workflow.
+BENCHMARK(BM_RenderWorkflow)
+    ->Name("BM_OpenLongWorkflow")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
 
 // Top to bottom in 100 equal steps of the scroll bar; the slowest step is reported beside the total.
 void BM_ScrollInHundredSteps(benchmark::State& state) {

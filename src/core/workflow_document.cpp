@@ -142,17 +142,13 @@ DocumentChange move_steps(const RowMove& move) {
 
 }  // namespace
 
-DocumentChange WorkflowDocument::move_up(long row) {
-    if (!editable(row)) return {};
-    const auto move = row_move_up(depths_, row, is_block_header(line(row)));
-    if (!move) return {};
-    apply_row_move(*move, lines_, depths_);
-    return move_steps(*move);
-}
+DocumentChange WorkflowDocument::move_up(long row) { return move_by(row, row_move_up); }
 
-DocumentChange WorkflowDocument::move_down(long row) {
+DocumentChange WorkflowDocument::move_down(long row) { return move_by(row, row_move_down); }
+
+DocumentChange WorkflowDocument::move_by(long row, MovePlanner plan) {
     if (!editable(row)) return {};
-    const auto move = row_move_down(depths_, row, is_block_header(line(row)));
+    const auto move = plan(depths_, row, is_block_header(line(row)));
     if (!move) return {};
     apply_row_move(*move, lines_, depths_);
     return move_steps(*move);

@@ -88,7 +88,11 @@ public:
     std::vector<std::string> variables_in_scope(long row) const;
 
 private:
+    using MovePlanner = std::optional<RowMove> (*)(const std::vector<int>& depths, long row, bool block_header);
+
     void reset_to(std::vector<std::string> lines);
+    // A move up or down, as `plan` finds it for the row.
+    DocumentChange move_by(long row, MovePlanner plan);
     // Depths counted afresh, for an edit that opened or closed a block unlike its rows suggest.
     void settle_depths(DocumentChange& change);
     bool valid(long row) const { return row >= 0 && row < size(); }
