@@ -42,10 +42,9 @@ wxString wx_text(std::string_view text) { return wxString::FromUTF8(std::string(
 std::string std_text(const wxString& text) { return text.ToStdString(wxConvUTF8); }
 
 wxString setting_as_text(const Settings& settings, std::string_view key) {
-    const SettingValue* value = settings.find(key);
-    if (!value) return {};
-    if (auto* integer = std::get_if<long long>(value)) return wxString::Format("%lld", *integer);
-    if (auto* text = std::get_if<std::string>(value)) return wxString::FromUTF8(*text);
+    const SettingValue value = settings.value(key);
+    if (auto* integer = std::get_if<long long>(&value)) return wxString::Format("%lld", *integer);
+    if (auto* text = std::get_if<std::string>(&value)) return wxString::FromUTF8(*text);
     return {};
 }
 
@@ -96,7 +95,7 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     wxWindow* folder_parent = folder_box->GetStaticBox();
     workflow_folder_st = new wxStaticText(folder_parent, wxID_ANY, wxEmptyString);
     folder_picker =
-        new wxDirPickerCtrl(folder_parent, wxID_ANY, wx_text(settings.text(keys::kWorkflowFolder)),
+        new wxDirPickerCtrl(folder_parent, wxID_ANY, wx_text(settings.workflow_folder),
                             "Workflow folder", wxDefaultPosition, wxDefaultSize, wxDIRP_DIR_MUST_EXIST);
     folder_box->Add(workflow_folder_st, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBoxSpacing);
     folder_box->AddSpacer(10);
@@ -255,7 +254,7 @@ void SettingsDialog::setting_change(std::string_view key, SettingValue value) {
 }
 
 void SettingsDialog::set_workflow_folder_text() {
-    const std::string folder = settings.text(keys::kWorkflowFolder);
+    const std::string& folder = settings.workflow_folder;
     workflow_folder_st->SetLabel(wxString::FromUTF8(workflow_folder_text(folder)));
     workflow_folder_st->SetToolTip(wxString::FromUTF8(folder));
     // A longer folder widens the picker too.
