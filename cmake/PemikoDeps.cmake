@@ -12,7 +12,7 @@ if(WIN32)
   # Windows headers without their min/max macros and rarely used parts; Windows 10 API level.
   add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
   find_package(PkgConfig REQUIRED)
-  # SHA-256 comes from bcrypt.dll and HTTP from WinHTTP: no OpenSSL, curl or libxml2.
+  # SHA-256 comes from bcrypt.dll and HTTP from WinHTTP: no OpenSSL or curl.
   find_package(nlohmann_json 3 QUIET)
   if(NOT nlohmann_json_FOUND)
     # A cross build takes the header-only library from the host through a folder of its own,
@@ -33,7 +33,6 @@ else()
   find_package(nlohmann_json 3 REQUIRED)
   find_package(OpenSSL REQUIRED COMPONENTS Crypto)
   find_package(CURL REQUIRED)
-  find_package(LibXml2 REQUIRED)
   pkg_check_modules(X11DEPS REQUIRED IMPORTED_TARGET x11 xtst xrandr xi xkbcommon xcb xcb-record)
 endif()
 

@@ -109,8 +109,8 @@ void read_loop_data(std::string_view line, bool multiple, bool list, bool table,
 
 std::string_view engine_kind_name(EngineKind kind) {
     static constexpr std::array<std::string_view, 14> names = {
-        "empty",  "comment",     "type", "wait", "hotkey",      "key",          "mouse-move", "double-click",
-        "triple-click", "assign", "conditional", "loop", "mouse-button", "none"};
+        "empty",        "comment",      "type",   "wait",        "hotkey", "key",          "mouse-move",
+        "double-click", "triple-click", "assign", "conditional", "loop",   "mouse-button", "none"};
     const auto index = static_cast<size_t>(kind);
     return index < names.size() ? names[index] : "none";
 }

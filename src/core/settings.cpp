@@ -1,4 +1,3 @@
-#include "core/utf8_path.h"
 #include "core/settings.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include <system_error>
 
 #include "core/text_util.h"
+#include "core/utf8_path.h"
 
 namespace pemiko {
 
@@ -48,13 +48,14 @@ bool existing_folder(const SettingValue& v) {
     return s && !s->empty() && fs::is_directory(path_from_utf8(*s), ec);
 }
 
-SettingDescriptor text_choice(std::string_view key, std::string Settings::*field, std::vector<std::string> options,
-                              bool read_when_windows_open = false) {
+SettingDescriptor text_choice(std::string_view key, std::string Settings::*field,
+                              std::vector<std::string> options, bool read_when_windows_open = false) {
     return {key, field, one_of(options), std::move(options), read_when_windows_open};
 }
 
 // The window offers the whole range as a list.
-SettingDescriptor number_choice(std::string_view key, long long Settings::*field, long long low, long long high) {
+SettingDescriptor number_choice(std::string_view key, long long Settings::*field, long long low,
+                                long long high) {
     std::vector<std::string> options;
     for (long long n = low; n <= high; ++n) options.push_back(std::to_string(n));
     return {key, field, integer_between(low, high), std::move(options), true};
@@ -77,7 +78,8 @@ const std::vector<SettingDescriptor>& setting_descriptors() {
         number_choice(keys::kNumberOfHotkeys, &S::number_of_hotkeys, 2, 4),
         plain(keys::kLargeLinesNumber, &S::large_lines_number, integer_between(15, 200), restart),
         text_choice(keys::kNotifications, &S::notifications, {"Banners", "Windows"}, restart),
-        text_choice(keys::kRecordPause, &S::record_pause, {"No pauses", "All pauses over 0.5", "Pauses over"}),
+        text_choice(keys::kRecordPause, &S::record_pause,
+                    {"No pauses", "All pauses over 0.5", "Pauses over"}),
         plain(keys::kRecordPauseOverDuration, &S::record_pause_over_duration, positive_finite),
         text_choice(keys::kRecordMethod, &S::record_method, {"Overwrite", "Append"}),
         plain(keys::kExecutePauseBetweenCommands, &S::execute_pause, positive_finite),

@@ -1,10 +1,9 @@
-#include "core/settings.h"
-
 #include <charconv>
 #include <climits>
 #include <cmath>
 
 #include "core/json_text.h"
+#include "core/settings.h"
 #include "core/text_util.h"
 
 namespace pemiko {

@@ -1,12 +1,11 @@
-#include "core/utf8_path.h"
-#include "core/settings.h"
-
 #include <system_error>
 
 #include "core/atomic_file.h"
 #include "core/data_folder.h"
 #include "core/json_text.h"
+#include "core/settings.h"
 #include "core/text_util.h"
+#include "core/utf8_path.h"
 
 namespace pemiko {
 

@@ -28,15 +28,21 @@ protected:
 };
 
 TEST_F(SettingsValidation, DescriptorsListTheFifteenKeysInFileOrder) {
-    const std::vector<std::string_view> file_order = {
-        keys::kNumberOfRecentWorkflowsDisplayed,   keys::kWorkflowFolder,
-        keys::kFreezeMethod,                       keys::kNumberOfHotkeys,
-        keys::kLargeLinesNumber,                   keys::kNotifications,
-        keys::kRecordPause,                        keys::kRecordPauseOverDuration,
-        keys::kRecordMethod,                       keys::kExecutePauseBetweenCommands,
-        keys::kExecutePauseBetweenCommandsChecked, keys::kExecuteMouseCommandDuration,
-        keys::kExecuteMouseCommandDurationChecked, keys::kIntervalBetweenTextCharacterOutputs,
-        keys::kIntervalBetweenTextCharacterOutputsChecked};
+    const std::vector<std::string_view> file_order = {keys::kNumberOfRecentWorkflowsDisplayed,
+                                                      keys::kWorkflowFolder,
+                                                      keys::kFreezeMethod,
+                                                      keys::kNumberOfHotkeys,
+                                                      keys::kLargeLinesNumber,
+                                                      keys::kNotifications,
+                                                      keys::kRecordPause,
+                                                      keys::kRecordPauseOverDuration,
+                                                      keys::kRecordMethod,
+                                                      keys::kExecutePauseBetweenCommands,
+                                                      keys::kExecutePauseBetweenCommandsChecked,
+                                                      keys::kExecuteMouseCommandDuration,
+                                                      keys::kExecuteMouseCommandDurationChecked,
+                                                      keys::kIntervalBetweenTextCharacterOutputs,
+                                                      keys::kIntervalBetweenTextCharacterOutputsChecked};
     std::vector<std::string_view> listed;
     for (const auto& descriptor : setting_descriptors()) listed.push_back(descriptor.key);
     EXPECT_EQ(listed, file_order);
@@ -45,11 +51,13 @@ TEST_F(SettingsValidation, DescriptorsListTheFifteenKeysInFileOrder) {
     for (const auto& descriptor : setting_descriptors()) {
         Settings changed;
         const SettingValue value = unusual[descriptor.field.index()];
-        std::visit([&](auto field) { changed.*field = std::get<std::decay_t<decltype(changed.*field)>>(value); },
-                   descriptor.field);
+        std::visit(
+            [&](auto field) { changed.*field = std::get<std::decay_t<decltype(changed.*field)>>(value); },
+            descriptor.field);
         for (const auto& other : setting_descriptors()) {
             const SettingValue expected = &other == &descriptor ? value : factory_settings().value(other.key);
-            EXPECT_EQ(changed.value(other.key), expected) << descriptor.key << " changed, " << other.key << " read";
+            EXPECT_EQ(changed.value(other.key), expected)
+                << descriptor.key << " changed, " << other.key << " read";
         }
     }
 }

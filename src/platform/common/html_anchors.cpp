@@ -1,7 +1,7 @@
-// Anchor targets without an HTML library (none is at hand for every Windows toolchain). The
-// update check reads the href of each <a> element of one page, so the scanner knows tags,
-// attributes in any quoting, comments, raw-text elements and character references, and
-// nothing else.
+// Anchor targets without an HTML library, the same on every system (none is at hand for every
+// Windows toolchain). The update check reads the href of each <a> element of one page, so the
+// scanner knows tags, attributes in any quoting, comments, raw-text elements and character
+// references, and nothing else.
 #include <cctype>
 #include <cstdlib>
 #include <optional>
