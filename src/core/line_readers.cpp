@@ -111,6 +111,7 @@ std::string_view engine_kind_name(EngineKind kind) {
     static constexpr std::array<std::string_view, 14> names = {
         "empty",        "comment",      "type",   "wait",        "hotkey", "key",          "mouse-move",
         "double-click", "triple-click", "assign", "conditional", "loop",   "mouse-button", "none"};
+    static_assert(names.size() == static_cast<size_t>(EngineKind::None) + 1, "one name per kind, in order");
     const auto index = static_cast<size_t>(kind);
     return index < names.size() ? names[index] : "none";
 }
