@@ -66,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ProgramExit&) {
         return 0;
     }
-    if (result.entries().size() != factory_settings().entries().size()) std::abort();
-    for (const auto& [key, value] : result.entries()) {
-        if (!is_acceptable_setting(key, value)) std::abort();
+    for (const auto& descriptor : setting_descriptors()) {
+        if (!descriptor.rule(result.value(descriptor.key))) std::abort();
     }
     const std::string text = settings_file_text(result);
     for (const char c : text)

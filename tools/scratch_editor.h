@@ -25,7 +25,7 @@ inline SelectionFrame* selection_window(const std::string& folder_tag, const std
     for (const auto& entry : fs::directory_iterator(PEMIKO_SOURCE_DATA_DIR))
         fs::copy_file(entry.path(), root / "data" / entry.path().filename(), fs::copy_options::overwrite_existing);
     Settings settings = factory_settings();
-    settings.set(setting_keys::kWorkflowFolder, (root / "workflows").string());
+    settings.workflow_folder = (root / "workflows").string();
     std::ofstream(root / "data" / "settings.json") << settings_file_text(settings);
     ShellServices services;
     services.data_directory = (root / "data").string() + "/";

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "cli/argument_reader.h"
 #include "cli/commands.h"
 #include "cli/workflow_input.h"
 #include "core/workflow_check.h"
@@ -69,35 +70,26 @@ void print_human(const std::vector<LineCheck>& checks, std::size_t problem_count
 int check_command(const std::vector<std::string>& args) {
     std::string file;
     bool json = false;
-    for (const auto& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kCheckHelp;
-            return kExitOk;
-        }
-        if (arg == "--json") {
-            json = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::cerr << "pemiko-cli check: unknown option '" << arg
-                      << "'. Run 'pemiko-cli check --help' to see the options.\n";
-            return kExitUsage;
-        } else if (file.empty()) {
-            file = arg;
-        } else {
-            std::cerr << "pemiko-cli check: give one workflow file only (got '" << file << "' and '" << arg
-                      << "').\n";
-            return kExitUsage;
-        }
-    }
-    if (file.empty()) {
-        std::cerr << "pemiko-cli check: give the workflow file to check: pemiko-cli check FILE.\n";
-        return kExitUsage;
-    }
     WorkflowInput input;
     try {
+        ArgumentReader reader(args);
+        while (!reader.at_end()) {
+            const std::string arg = reader.next();
+            if (is_help_option(arg)) {
+                std::cout << kCheckHelp;
+                return kExitOk;
+            }
+            if (arg == "--json")
+                json = true;
+            else if (looks_like_option(arg))
+                reject_unknown_option("check", arg);
+            else
+                take_single_file(file, arg);
+        }
+        if (file.empty()) throw UsageError("give the workflow file to check: pemiko-cli check FILE.");
         input = read_workflow_input(file);
     } catch (const std::exception& e) {
-        std::cerr << "pemiko-cli check: " << e.what() << "\n";
-        return kExitUsage;
+        return usage_failure("check", e);
     }
     const auto checks = check_workflow(input.lines, input.first_line_number, desktop_if_available());
     std::size_t problems = 0;

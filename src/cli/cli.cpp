@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/argument_reader.h"
 #include "cli/commands.h"
 #include "cli/utf8_console.h"
 #include "core/program_arguments.h"
@@ -41,7 +42,7 @@ int run_cli(int argc, char** argv) {
         return 2;
     }
     const std::string& first = arguments[1];
-    if (first == "--help" || first == "-h" || first == "help") {
+    if (is_help_option(first) || first == "help") {
         print_usage(std::cout);
         return 0;
     }

@@ -33,19 +33,20 @@ private:
 }  // namespace
 
 int record_command(const std::vector<std::string>& args) {
-    const ParsedRecordOptions parsed = parse_record_options(args);
-    if (parsed.options.help) {
+    RecordOptions parsed;
+    try {
+        parsed = parse_record_options(args);
+    } catch (const UsageError& e) {
+        return usage_failure("record", e);
+    }
+    if (parsed.help) {
         std::cout << kRecordUsage;
         return kExitOk;
-    }
-    if (!parsed.error.empty()) {
-        std::cerr << "pemiko-cli record: " << parsed.error << ". Run 'pemiko-cli record --help'.\n";
-        return kExitUsage;
     }
     // Ctrl+C ends the recording (and a second one the program) through a watcher thread; the
     // signals must be blocked before the backends start threads of their own.
     block_stop_signals();
-    const RecordOptions& options = parsed.options;
+    const RecordOptions& options = parsed;
     try {
         SteadyClock clock;
         auto system = make_system_info();

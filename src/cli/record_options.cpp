@@ -18,41 +18,42 @@ const char* const kRecordUsage =
     "  --append             keep FILE's lines and add the recording after them\n"
     "  --once               finish at the first \"Completed!\" instead of waiting for Ctrl+C\n";
 
-ParsedRecordOptions parse_record_options(const std::vector<std::string>& args) {
-    ParsedRecordOptions parsed;
-    RecordOptions& o = parsed.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (a == "--help" || a == "-h") {
+namespace {
+
+PauseOption read_pauses(const std::string& v, std::string& threshold) {
+    if (v == "none") return PauseOption::NoPauses;
+    if (v == "all") return PauseOption::AllPausesOver05;
+    if (v.rfind("over:", 0) != 0 || v.find_first_of("0123456789", 5) == std::string::npos)
+        throw UsageError("--pauses takes none, all or over:SECONDS (for example over:2.5), not '" + v + "'.");
+    threshold = v.substr(5);
+    return PauseOption::PausesOver;
+}
+
+}  // namespace
+
+RecordOptions parse_record_options(const std::vector<std::string>& args) {
+    RecordOptions o;
+    ArgumentReader reader(args);
+    while (!reader.at_end()) {
+        const std::string a = reader.next();
+        if (is_help_option(a)) {
             o.help = true;
         } else if (a == "--once") {
             o.once = true;
         } else if (a == "--append") {
             o.append = true;
         } else if (a == "--out") {
-            if (!has_value) return {o, "--out needs a file name"};
-            o.out = args[++i];
+            o.out = reader.value("--out needs a file name, such as --out recording.txt.");
         } else if (a == "--pauses") {
-            if (!has_value) return {o, "--pauses needs none, all or over:SECONDS"};
-            const std::string v = args[++i];
-            if (v == "none") {
-                o.pauses = PauseOption::NoPauses;
-            } else if (v == "all") {
-                o.pauses = PauseOption::AllPausesOver05;
-            } else if (v.rfind("over:", 0) == 0 && v.find_first_of("0123456789", 5) != std::string::npos) {
-                o.pauses = PauseOption::PausesOver;
-                o.pause_threshold = v.substr(5);
-            } else {
-                return {o,
-                        "--pauses takes none, all or over:SECONDS (for example over:2.5), not '" + v + "'"};
-            }
+            o.pauses =
+                read_pauses(reader.value("--pauses needs none, all or over:SECONDS, such as --pauses all."),
+                            o.pause_threshold);
         } else {
-            return {o, "unknown option '" + a + "'"};
+            reject_unknown_option("record", a);
         }
     }
-    if (o.append && !o.out) return {o, "--append needs --out FILE"};
-    return parsed;
+    if (o.append && !o.out) throw UsageError("--append needs --out FILE, the file to add the recording to.");
+    return o;
 }
 
 }  // namespace pemiko::cli

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/argument_reader.h"
 #include "core/listener_logic.h"
 
 namespace pemiko::cli {
@@ -18,12 +19,8 @@ struct RecordOptions {
     bool help = false;
 };
 
-struct ParsedRecordOptions {
-    RecordOptions options;
-    std::string error;  // empty when the arguments were understood
-};
-
-ParsedRecordOptions parse_record_options(const std::vector<std::string>& args);
+// Throws UsageError with a one-line message saying what to change.
+RecordOptions parse_record_options(const std::vector<std::string>& args);
 
 extern const char* const kRecordUsage;
 

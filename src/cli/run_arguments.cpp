@@ -54,42 +54,30 @@ RunArguments parse_run_arguments(const std::vector<std::string>& args) {
     RunArguments parsed;
     bool pause_given = false;
     bool no_pause = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::string value;
-        bool has_inline_value = false;
-        if (arg.rfind("--", 0) == 0) {
-            if (const auto eq = arg.find('='); eq != std::string::npos) {
-                value = arg.substr(eq + 1);
-                arg = arg.substr(0, eq);
-                has_inline_value = true;
-            }
-        }
-        auto take_value = [&]() -> std::string {
-            if (has_inline_value) return value;
-            if (i + 1 >= args.size())
-                throw UsageError(arg + " needs a number of seconds, such as " + arg + " 0.5.");
-            return args[++i];
+    ArgumentReader reader(args);
+    while (!reader.at_end()) {
+        const std::string arg = reader.next();
+        auto seconds = [&] {
+            return parse_seconds(arg,
+                                 reader.value(arg + " needs a number of seconds, such as " + arg + " 0.5."));
         };
-        if (arg == "--help" || arg == "-h") {
+        if (is_help_option(arg)) {
             parsed.help = true;
         } else if (arg == "--dry-run") {
             parsed.dry_run = true;
         } else if (arg == "--pause") {
-            parsed.options.pause = parse_seconds(arg, take_value());
+            parsed.options.pause = seconds();
             pause_given = true;
         } else if (arg == "--no-pause") {
             no_pause = true;
         } else if (arg == "--mouse-duration") {
-            parsed.options.mouse_duration = parse_seconds(arg, take_value());
+            parsed.options.mouse_duration = seconds();
         } else if (arg == "--type-interval") {
-            parsed.options.type_interval = parse_seconds(arg, take_value());
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError("unknown option '" + arg + "'. Run 'pemiko-cli run --help' to see the options.");
-        } else if (parsed.file.empty()) {
-            parsed.file = arg;
+            parsed.options.type_interval = seconds();
+        } else if (looks_like_option(arg)) {
+            reject_unknown_option("run", arg);
         } else {
-            throw UsageError("give one workflow file only (got '" + parsed.file + "' and '" + arg + "').");
+            take_single_file(parsed.file, arg);
         }
     }
     if (parsed.help) return parsed;

@@ -1,17 +1,13 @@
 #pragma once
 // The arguments of `pemiko-cli run`.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/argument_reader.h"
 #include "core/interpreter.h"
 
 namespace pemiko::cli {
-
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 ExecutionOptions factory_execution_options();
 

@@ -115,8 +115,7 @@ int run_command(const std::vector<std::string>& raw_args) {
         if (const auto deep = block_structure_of(input.lines).too_deep)
             throw std::runtime_error(too_deep_message(input.first_line_number + *deep));
     } catch (const std::exception& e) {
-        std::cerr << "pemiko-cli run: " << e.what() << "\n";
-        return kExitUsage;
+        return usage_failure("run", e);
     }
     // Only now: Ctrl+C must still end a read that takes long. No thread has started yet.
     block_stop_signals();

@@ -13,14 +13,13 @@ ExecutionOptions execution_options_from(const ExecuteOptionBoxes& boxes) {
 }
 
 ExecuteOptionBoxes execute_option_boxes_from(const Settings& settings) {
-    namespace k = setting_keys;
     ExecuteOptionBoxes boxes;
-    boxes.pause_checked = settings.boolean(k::kExecutePauseBetweenCommandsChecked);
-    boxes.pause = settings.real(k::kExecutePauseBetweenCommands);
-    boxes.mouse_duration_checked = settings.boolean(k::kExecuteMouseCommandDurationChecked);
-    boxes.mouse_duration = settings.real(k::kExecuteMouseCommandDuration);
-    boxes.type_interval_checked = settings.boolean(k::kIntervalBetweenTextCharacterOutputsChecked);
-    boxes.type_interval = settings.real(k::kIntervalBetweenTextCharacterOutputs);
+    boxes.pause_checked = settings.execute_pause_checked;
+    boxes.pause = settings.execute_pause;
+    boxes.mouse_duration_checked = settings.mouse_command_duration_checked;
+    boxes.mouse_duration = settings.mouse_command_duration;
+    boxes.type_interval_checked = settings.text_character_interval_checked;
+    boxes.type_interval = settings.text_character_interval;
     return boxes;
 }
 

@@ -171,6 +171,8 @@ std::string first_variable_name_in(std::string_view text) {
     return span ? std::string(text.substr(span->begin, span->end - span->begin)) : std::string();
 }
 
+bool has_variable_markers(std::string_view text) { return contains(text, "{{~") && contains(text, "~}}"); }
+
 std::string assignment_variable_value_in(std::string_view line) {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return {};

@@ -32,6 +32,8 @@ double float_in(std::string_view text);
 std::vector<std::string> variable_names_in(std::string_view text);
 // The first of variable_names_in(), "" when there is none.
 std::string first_variable_name_in(std::string_view text);
+// Whether the text holds both "{{~" and "~}}", in any order.
+bool has_variable_markers(std::string_view text);
 std::string assignment_variable_value_in(std::string_view line);
 std::string conditional_operation_in(std::string_view line, const std::vector<std::string>& operations);
 std::string conditional_comparison_in(std::string_view line);

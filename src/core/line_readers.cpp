@@ -1,6 +1,7 @@
 // The two readers of a workflow line: the engine's tests and parameters, and the editor's.
 #include <array>
 
+#include "core/command_kinds.h"
 #include "core/line_language.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
@@ -10,8 +11,6 @@ namespace pemiko {
 namespace {
 
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-
-bool has_variable_markers(std::string_view lower) { return contains(lower, "{{~") && contains(lower, "~}}"); }
 
 // The first of `words` that occurs in `text`, or npos.
 template <size_t N>
@@ -77,27 +76,6 @@ int editor_loop_behavior_index(std::string_view lower) {
     return -1;
 }
 
-// The editor's tests, without the checks that the row builders make afterwards.
-EditorKind editor_test(std::string_view line, std::string_view lower) {
-    if (is_blank(line)) return EditorKind::Empty;
-    if (is_closing_line(line)) return EditorKind::Closing;
-    if (is_comment_line(line)) return EditorKind::Comment;
-    const std::string whole_word = first_word(line);
-    const std::string_view word = first_characters(whole_word, 10);
-    if (contains(word, "type:")) return EditorKind::Type;
-    if (contains(word, "wait")) return EditorKind::Wait;
-    if (contains(word, "hotkey")) return EditorKind::Hotkey;
-    if (contains(word, "key")) return look_up_key(field_of(lower, 1)).kind;
-    if (contains(word, "mouse") && contains(word, "move")) return EditorKind::MouseMove;
-    if (contains(lower, "double") && contains(lower, "click")) return EditorKind::DoubleClick;
-    if (contains(lower, "triple") && contains(lower, "click")) return EditorKind::TripleClick;
-    if (contains(word, "assign") && has_variable_markers(lower)) return EditorKind::Assign;
-    if (contains(word, "if") && has_variable_markers(lower)) return EditorKind::Conditional;
-    if (contains(word, "loop") && contains(lower, "{")) return EditorKind::Loop;
-    if (contains(whole_word, "-mouse")) return EditorKind::MouseButton;
-    return EditorKind::Unrecognised;
-}
-
 // Whether the kind's row builder accepts the line.
 bool editor_accepts(EditorKind kind, std::string_view line, std::string_view lower) {
     switch (kind) {
@@ -130,37 +108,12 @@ void read_loop_data(std::string_view line, bool multiple, bool list, bool table,
 // ----- The engine -----
 
 std::string_view engine_kind_name(EngineKind kind) {
-    switch (kind) {
-        case EngineKind::Empty:
-            return "empty";
-        case EngineKind::Comment:
-            return "comment";
-        case EngineKind::Type:
-            return "type";
-        case EngineKind::Wait:
-            return "wait";
-        case EngineKind::Hotkey:
-            return "hotkey";
-        case EngineKind::Key:
-            return "key";
-        case EngineKind::MouseMove:
-            return "mouse-move";
-        case EngineKind::DoubleClick:
-            return "double-click";
-        case EngineKind::TripleClick:
-            return "triple-click";
-        case EngineKind::Assign:
-            return "assign";
-        case EngineKind::Conditional:
-            return "conditional";
-        case EngineKind::Loop:
-            return "loop";
-        case EngineKind::MouseButton:
-            return "mouse-button";
-        case EngineKind::None:
-            return "none";
-    }
-    return "none";
+    static constexpr std::array<std::string_view, 14> names = {
+        "empty",        "comment",      "type",   "wait",        "hotkey", "key",          "mouse-move",
+        "double-click", "triple-click", "assign", "conditional", "loop",   "mouse-button", "none"};
+    static_assert(names.size() == static_cast<size_t>(EngineKind::None) + 1, "one name per kind, in order");
+    const auto index = static_cast<size_t>(kind);
+    return index < names.size() ? names[index] : "none";
 }
 
 EngineKind engine_kind_of(std::string_view line) {
@@ -250,59 +203,22 @@ EngineLine engine_read(std::string_view line) {
 // ----- The editor -----
 
 std::string_view editor_kind_name(EditorKind kind) {
-    switch (kind) {
-        case EditorKind::Empty:
-            return "empty";
-        case EditorKind::Comment:
-            return "Comment";
-        case EditorKind::Type:
-            return "Type";
-        case EditorKind::Wait:
-            return "Wait";
-        case EditorKind::Hotkey:
-            return "Hotkey";
-        case EditorKind::SpecialKey:
-            return "Special key";
-        case EditorKind::FunctionKey:
-            return "Function key";
-        case EditorKind::MediaKey:
-            return "Media key";
-        case EditorKind::MouseMove:
-            return "Mouse-move";
-        case EditorKind::DoubleClick:
-            return "Double-click";
-        case EditorKind::TripleClick:
-            return "Triple-click";
-        case EditorKind::Assign:
-            return "Assign";
-        case EditorKind::Conditional:
-            return "Conditional";
-        case EditorKind::Loop:
-            return "Loop";
-        case EditorKind::MouseButton:
-            return "Mouse button";
-        case EditorKind::Closing:
-            return "closing";
-        case EditorKind::Unrecognised:
-            return "";
-    }
+    if (const CommandKindInfo* info = command_kind_info(kind)) return info->name;
+    if (kind == EditorKind::Empty) return "empty";
+    if (kind == EditorKind::Closing) return "closing";
     return "";
 }
 
 EditorKind editor_kind_from_name(std::string_view name) {
-    for (const EditorKind kind :
-         {EditorKind::MouseButton, EditorKind::Type, EditorKind::Wait, EditorKind::SpecialKey,
-          EditorKind::FunctionKey, EditorKind::MediaKey, EditorKind::Hotkey, EditorKind::MouseMove,
-          EditorKind::DoubleClick, EditorKind::TripleClick, EditorKind::Comment, EditorKind::Assign,
-          EditorKind::Conditional, EditorKind::Loop})
-        if (editor_kind_name(kind) == name) return kind;
+    for (const auto& info : command_kinds())
+        if (info.name == name) return info.kind;
     return EditorKind::Unrecognised;
 }
 
 namespace {
 
 EditorKind editor_kind_of(std::string_view line, std::string_view lower) {
-    const EditorKind kind = editor_test(line, lower);
+    const EditorKind kind = kind_by_first_word(line, lower, kShownRowReading);
     return editor_accepts(kind, line, lower) ? kind : EditorKind::Unrecognised;
 }
 

@@ -3,18 +3,17 @@
 #include <array>
 #include <cmath>
 
+#include "core/command_kinds.h"
 #include "core/text_util.h"
 
 namespace pemiko {
 
 namespace {
 
-bool is_point_kind(EditorKind kind) {
-    return kind == EditorKind::MouseButton || kind == EditorKind::MouseMove ||
-           kind == EditorKind::DoubleClick || kind == EditorKind::TripleClick;
+bool opens_block(EditorKind kind) {
+    const CommandKindInfo* info = command_kind_info(kind);
+    return info && info->opens_block;
 }
-
-bool is_block_kind(EditorKind kind) { return kind == EditorKind::Conditional || kind == EditorKind::Loop; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -65,85 +64,23 @@ EditorKind kind_before_change(std::string_view line) {
     const EditorKind shown = editor_kind_of(line);
     if (shown == EditorKind::Unrecognised || shown == EditorKind::Empty || shown == EditorKind::Closing)
         return shown;
-    if (is_comment_line(line)) return EditorKind::Comment;
-    const std::string lower = to_lower(trim(line));
-    const std::string whole_word = first_word(lower);
-    const std::string_view word = first_characters(whole_word, 15);
-    const bool markers = contains(lower, "{{~") && contains(lower, "~}}");
-    if (contains(word, "type:")) return EditorKind::Type;
-    if (contains(word, "wait")) return EditorKind::Wait;
-    if (contains(word, "hotkey")) return EditorKind::Hotkey;
-    if (contains(word, "key")) return key_kind_of(field_of(lower, 1));
-    if (contains(word, "mouse") && contains(word, "move")) return EditorKind::MouseMove;
-    if (contains(word, "double") && contains(word, "click")) return EditorKind::DoubleClick;
-    if (contains(word, "triple") && contains(word, "click")) return EditorKind::TripleClick;
-    if (contains(word, "assign") && markers) return EditorKind::Assign;
-    if (contains(word, "if") && markers) return EditorKind::Conditional;
-    if (contains(word, "loop") && contains(lower, "{")) return EditorKind::Loop;
-    if (contains(whole_word, "-mouse")) return EditorKind::MouseButton;
-    return EditorKind::Unrecognised;
+    return kind_by_first_word(line, to_lower(line), kKindChangeReading);
 }
 
 KindChange change_kind(std::string_view old_line, EditorKind new_kind) {
     const EditorKind old_kind = kind_before_change(old_line);
+    const CommandKindInfo* picked = command_kind_info(new_kind);
+    // A kind the command box does not offer leaves the row alone.
+    if (old_kind == new_kind || !picked) return {true, std::string(old_line)};
     KindChange change;
-    if (old_kind == new_kind) {
-        change.unchanged = true;
-        change.line = std::string(old_line);
-        return change;
+    change.line = std::string(picked->line_start);
+    if (picked->line_end == LineEnd::OldLine) change.line += old_line;
+    if (picked->line_end == LineEnd::Point) {
+        const CommandKindInfo* old_info = command_kind_info(old_kind);
+        change.line += point_text(old_info && old_info->has_point ? coords_of(old_line) : kDefaultCoords);
     }
-    const std::string point = point_text(is_point_kind(old_kind) ? coords_of(old_line) : kDefaultCoords);
-    switch (new_kind) {
-        case EditorKind::MouseButton:
-            change.line = "Left-mouse click at " + point;
-            break;
-        case EditorKind::Type:
-            change.line = "Type:";
-            break;
-        case EditorKind::Wait:
-            change.line = "Wait";
-            break;
-        case EditorKind::SpecialKey:
-            change.line = "Key Backspace Tap";
-            break;
-        case EditorKind::FunctionKey:
-            change.line = "Key F1 Tap";
-            break;
-        case EditorKind::MediaKey:
-            change.line = "Key PlayPause Tap";
-            break;
-        case EditorKind::Hotkey:
-            change.line = "Hotkey";
-            break;
-        case EditorKind::MouseMove:
-            change.line = "Mouse-move to " + point;
-            break;
-        case EditorKind::DoubleClick:
-            change.line = "Double-click at " + point;
-            break;
-        case EditorKind::TripleClick:
-            change.line = "Triple-click at " + point;
-            break;
-        case EditorKind::Comment:
-            change.line = "#" + std::string(old_line);
-            break;
-        case EditorKind::Assign:
-            change.line = "Assign {{~Var~}}=value";
-            break;
-        case EditorKind::Conditional:
-            change.line = "If {{~Var~}} equals ~value~ {";
-            break;
-        case EditorKind::Loop:
-            change.line = "Loop multiple times 1 {";
-            break;
-        default:
-            // Not a kind the command box offers: leave the row alone.
-            change.unchanged = true;
-            change.line = std::string(old_line);
-            return change;
-    }
-    change.insert_closing_line = is_block_kind(new_kind) && !is_block_kind(old_kind);
-    change.remove_old_closing_line = is_block_kind(old_kind) && !is_block_kind(new_kind);
+    change.insert_closing_line = picked->opens_block && !opens_block(old_kind);
+    change.remove_old_closing_line = opens_block(old_kind) && !picked->opens_block;
     return change;
 }
 

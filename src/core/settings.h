@@ -55,46 +55,63 @@ inline constexpr std::string_view kChooseFolderText =
 inline constexpr std::string_view kChooseFolderSelectLabel = "Select";
 inline constexpr std::string_view kChooseFolderExitLabel = "Exit";
 
-// Integer, text, real or boolean; the type of a key is the type of its factory default.
+// Integer, text, real or boolean; the type of a key is the type of its field.
 using SettingValue = std::variant<long long, std::string, double, bool>;
 
-// Keys with values, in order. The store always hands out all fifteen keys, in table order.
-class Settings {
-public:
-    using Entry = std::pair<std::string, SettingValue>;
+// The fifteen settings; the member initialisers are the factory defaults.
+struct Settings {
+    long long recent_workflows_shown = 3;
+    std::string workflow_folder;
+    std::string freeze_method = "Ctrl";
+    long long number_of_hotkeys = 3;
+    long long large_lines_number = 100;
+    std::string notifications = "Banners";
+    std::string record_pause = "Pauses over";
+    double record_pause_over_duration = 5.0;
+    std::string record_method = "Append";
+    double execute_pause = 1.0;
+    bool execute_pause_checked = true;
+    double mouse_command_duration = 0.5;
+    bool mouse_command_duration_checked = true;
+    double text_character_interval = 0.02;
+    bool text_character_interval_checked = true;
 
-    Settings() = default;
-    Settings(std::initializer_list<Entry> entries);
-
-    // Replaces the value of a present key in place, or appends the key.
-    void set(std::string_view key, SettingValue value);
-    bool contains(std::string_view key) const { return find(key) != nullptr; }
-    const SettingValue* find(std::string_view key) const;
-    // Typed reads; std::out_of_range for an absent key, std::bad_variant_access for another type.
+    // By key, for the settings window and the file; std::out_of_range for an unknown key.
+    SettingValue value(std::string_view key) const;
+    // Stores `value` converted to the key's type by the store's rules (a widget's text for a
+    // number, say); a value that does not convert stores the key's default. Not validated.
+    void set(std::string_view key, const SettingValue& value);
+    // Typed reads by key, for panels that keep their rows in tables of keys; std::out_of_range for
+    // an unknown key, std::bad_variant_access for another type.
     long long integer(std::string_view key) const;
     const std::string& text(std::string_view key) const;
     double real(std::string_view key) const;
     bool boolean(std::string_view key) const;
 
-    const std::vector<Entry>& entries() const { return entries_; }
     bool operator==(const Settings&) const = default;
-
-private:
-    const SettingValue& at(std::string_view key) const;
-    std::vector<Entry> entries_;
 };
 
-// The fifteen keys with their defaults, in table order.
+// The factory defaults.
 const Settings& factory_settings();
 
-// Whether `value` (already of the key's type) is acceptable for `key`. Choices with text
-// options are compared without regard to case; "Workflow folder" must name an existing folder.
+using SettingField =
+    std::variant<long long Settings::*, std::string Settings::*, double Settings::*, bool Settings::*>;
+// Whether a value (already of the key's type) is acceptable.
 using SettingRule = std::function<bool(const SettingValue&)>;
-const std::vector<std::pair<std::string, SettingRule>>& settings_rules();
-bool is_acceptable_setting(std::string_view key, const SettingValue& value);
 
-// The option lists of the six choice keys, in display order.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& settings_possibilities();
+struct SettingDescriptor {
+    std::string_view key;  // as in the file
+    SettingField field;
+    SettingRule rule;
+    std::vector<std::string> options;  // a choice key's options in display order, else empty
+    bool read_when_windows_open;       // a change shows only after a restart
+};
+// The fifteen keys in file order. Choices with text options are compared without regard to
+// case; "Workflow folder" must name an existing folder.
+const std::vector<SettingDescriptor>& setting_descriptors();
+// Nullptr for an unknown key.
+const SettingDescriptor* setting_descriptor(std::string_view key);
+bool is_acceptable_setting(std::string_view key, const SettingValue& value);
 const std::vector<std::string>& setting_possibilities(std::string_view key);  // empty for other keys
 
 // Converts one stored value to the key's type by the store's rules; nothing when it cannot.

@@ -33,18 +33,18 @@ Settings apply_setting_change(Settings working, std::string_view key, SettingVal
 }
 
 const std::vector<std::string_view>& restart_setting_keys() {
-    static const std::vector<std::string_view> keys = {
-        setting_keys::kNumberOfRecentWorkflowsDisplayed, setting_keys::kWorkflowFolder,
-        setting_keys::kNumberOfHotkeys, setting_keys::kLargeLinesNumber, setting_keys::kNotifications};
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> found;
+        for (const auto& descriptor : setting_descriptors())
+            if (descriptor.read_when_windows_open) found.push_back(descriptor.key);
+        return found;
+    }();
     return keys;
 }
 
 bool needs_restart(const Settings& before, const Settings& after) {
-    for (std::string_view key : restart_setting_keys()) {
-        const SettingValue* old_value = before.find(key);
-        const SettingValue* new_value = after.find(key);
-        if (!old_value || !new_value || *old_value != *new_value) return true;
-    }
+    for (std::string_view key : restart_setting_keys())
+        if (before.value(key) != after.value(key)) return true;
     return false;
 }
 

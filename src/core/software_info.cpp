@@ -1,5 +1,6 @@
 #include "core/software_info.h"
 
+#include "core/command_kinds.h"
 #include "core/data_folder.h"
 #include "pemiko_version.h"
 
@@ -44,9 +45,7 @@ SoftwareInfo SoftwareInfo::build(const DataFolders& folders) {
          {"If {{~diameter~}} < ~10~ {\n     Type:The circle is small.\n   }"},
          "Executes containing commands if conditional is satisfied"},
     };
-    s.commands = {"Mouse button", "Type",        "Wait",         "Special key", "Function key",
-                  "Media key",    "Hotkey",      "Mouse-move",   "Double-click", "Triple-click",
-                  "Comment",      "Assign",      "Conditional",  "Loop"};
+    for (const auto& kind : command_kinds()) s.commands.emplace_back(kind.name);
     s.mouse_buttons = {"Left", "Right", "Middle"};
     s.mouse_actions = {"Click", "Press", "Release"};
     s.key_actions = {"Tap", "Press", "Release"};

@@ -56,7 +56,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
     SingleInstanceWindows::mouse_monitor = this;
 
     const Settings settings = load_option_settings(software_info.data_directory);
-    build_menus(freeze_triggers(settings.text(setting_keys::kFreezeMethod)));
+    build_menus(freeze_triggers(settings.freeze_method));
 
     auto system = make_system_info();
     const SystemParameters desktop = get_system_parameters(*system);

@@ -47,7 +47,7 @@ SelectionFrame::SelectionFrame(ShellServices services)
            "selection_frame");
     setup_frame(this, software_info);
 
-    workflow_directory = settings.text(setting_keys::kWorkflowFolder);
+    workflow_directory = settings.workflow_folder;
     std::error_code ec;
     fs::create_directories(path_from_utf8(workflow_directory), ec);
     fs::create_directories(path_from_utf8(software_info.data_directory), ec);
@@ -150,7 +150,7 @@ void SelectionFrame::update_recent_workflows() {
     }
     recent_buttons.clear();
 
-    const long long shown = settings.integer(setting_keys::kNumberOfRecentWorkflowsDisplayed);
+    const long long shown = settings.recent_workflows_shown;
     recent_caption->Show(!recent_workflows.empty() && shown != 0);
     for (std::size_t i = 0; i < recent_workflows.size() && i < std::size_t(std::max(shown, 0LL)); ++i) {
         const std::string path = recent_workflows[i];

@@ -42,10 +42,9 @@ wxString wx_text(std::string_view text) { return wxString::FromUTF8(std::string(
 std::string std_text(const wxString& text) { return text.ToStdString(wxConvUTF8); }
 
 wxString setting_as_text(const Settings& settings, std::string_view key) {
-    const SettingValue* value = settings.find(key);
-    if (!value) return {};
-    if (auto* integer = std::get_if<long long>(value)) return wxString::Format("%lld", *integer);
-    if (auto* text = std::get_if<std::string>(value)) return wxString::FromUTF8(*text);
+    const SettingValue value = settings.value(key);
+    if (auto* integer = std::get_if<long long>(&value)) return wxString::Format("%lld", *integer);
+    if (auto* text = std::get_if<std::string>(&value)) return wxString::FromUTF8(*text);
     return {};
 }
 
@@ -57,16 +56,6 @@ void add_labelled(wxWindow* parent, wxSizer* box, const wxString& label, wxWindo
     box->Add(row, 0, wxALL, kBoxSpacing);
 }
 
-// A store failure that means the program cannot go on (the user declined to choose a folder).
-template <typename Action>
-auto with_store(Action action) {
-    try {
-        return action();
-    } catch (const ProgramExit&) {
-        end_program_now();
-    }
-}
-
 }  // namespace
 
 SettingsDialog::SettingsDialog(wxWindow* parent)
@@ -75,7 +64,7 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
            "settings_frame");
     const SoftwareInfo& software_info = software_info_of(parent);
     apply_icon_and_white_background(this, software_info.icon);
-    settings = with_store([&] { return import_settings(store_); });
+    settings = or_end_program([&] { return import_settings(store_); });
     settings_as_imported = settings;
 
     // Scrolls when the open panes make the window taller than the screen: OK and Cancel stay in view.
@@ -86,27 +75,11 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     auto* column = new wxBoxSizer(wxVERTICAL);
 
     column->AddSpacer(15);
-    column->Add(
-        new wxStaticBitmap(panel, wxID_ANY, scaled_image(software_info.resource_directory + "settings.png", 120)),
-        0, wxALIGN_CENTER_HORIZONTAL);
+    column->Add(new wxStaticBitmap(panel, wxID_ANY,
+                                   scaled_image(software_info.resource_directory + "settings.png", 120)),
+                0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(15);
-
-    // Workflow folder
-    auto* folder_box = new wxStaticBoxSizer(wxHORIZONTAL, panel, "Workflow Folder");
-    wxWindow* folder_parent = folder_box->GetStaticBox();
-    workflow_folder_st = new wxStaticText(folder_parent, wxID_ANY, wxEmptyString);
-    folder_picker =
-        new wxDirPickerCtrl(folder_parent, wxID_ANY, wx_text(settings.text(keys::kWorkflowFolder)),
-                            "Workflow folder", wxDefaultPosition, wxDefaultSize, wxDIRP_DIR_MUST_EXIST);
-    folder_box->Add(workflow_folder_st, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBoxSpacing);
-    folder_box->AddSpacer(10);
-    folder_box->AddStretchSpacer();
-    folder_box->Add(folder_picker, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBoxSpacing);
-    column->Add(folder_box, 0, wxEXPAND | wxBOTTOM, kSectionSpacing);
-    set_workflow_folder_text();
-    folder_picker->Bind(wxEVT_DIRPICKER_CHANGED, [this](wxFileDirPickerEvent& event) {
-        setting_change(keys::kWorkflowFolder, std_text(event.GetPath()));
-    });
+    add_folder_section(column);
 
     auto* selection_box = new wxStaticBoxSizer(wxVERTICAL, panel, "Workflow Selection");
     recent_workflows_box =
@@ -118,58 +91,59 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     freeze_box = add_choice(monitor_box->GetStaticBox(), monitor_box, "Freeze method:", keys::kFreezeMethod);
     column->Add(monitor_box, 0, wxEXPAND | wxBOTTOM, kSectionSpacing);
 
-    // Editor
-    editor_pane = add_pane(panel, column, " Editor");
-    {
-        wxWindow* pane = editor_pane->GetPane();
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, pane, wxEmptyString);
-        wxWindow* inner = box->GetStaticBox();
-        hotkeys_box = add_choice(inner, box, "Number of hotkeys:", keys::kNumberOfHotkeys);
-        large_lines_box = new wxTextCtrl(inner, wxID_ANY, setting_as_text(settings, keys::kLargeLinesNumber),
-                                         wxDefaultPosition, wxSize(40, -1), wxTE_CENTRE,
-                                         CharValidator("only_integer", inner), "Large lines number");
-        large_lines_box->SetMaxLength(3);
-        // The toolkit's own padding would hide the third digit in 40 pixels.
-        const int three_digits =
-            large_lines_box->GetSizeFromTextSize(large_lines_box->GetTextExtent("000")).x;
-        large_lines_box->SetMinSize(wxSize(std::max(40, three_digits), -1));
-        large_lines_box->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-            setting_change(keys::kLargeLinesNumber, std_text(event.GetString()));
-        });
-        add_labelled(inner, box, "Number of large number of lines to prompt warning:", large_lines_box);
-        notifications_box = add_choice(inner, box, "Notifications:", keys::kNotifications);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(box, 0, wxEXPAND | wxALL, kBoxSpacing);
-        pane->SetSizer(sizer);
-    }
+    add_editor_pane(column);
 
-    // Record options
-    record_pane = add_pane(panel, column, " Record Options");
-    {
-        wxWindow* pane = record_pane->GetPane();
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, pane, wxEmptyString);
-        record_options = create_record_options(box->GetStaticBox());
-        set_record_options_from(record_options, settings);
-        box->Add(record_options.row, 0, wxALL, kBoxSpacing);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(box, 0, wxEXPAND | wxALL, kBoxSpacing);
-        pane->SetSizer(sizer);
-    }
+    wxStaticBoxSizer* record_box = add_pane(column, " Record Options", record_pane);
+    record_options = create_record_options(record_box->GetStaticBox());
+    set_record_options_from(record_options, settings);
+    record_box->Add(record_options.row, 0, wxALL, kBoxSpacing);
 
-    // Execute options
-    execute_pane = add_pane(panel, column, " Execute Options");
-    {
-        wxWindow* pane = execute_pane->GetPane();
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, pane, wxEmptyString);
-        execute_options = create_execute_options(box->GetStaticBox(), true);
-        set_execute_options_from(box->GetStaticBox(), settings);
-        box->Add(execute_options.sizer, 0, wxBOTTOM, 10);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(box, 0, wxEXPAND | wxALL, kBoxSpacing);
-        pane->SetSizer(sizer);
-    }
+    wxStaticBoxSizer* execute_box = add_pane(column, " Execute Options", execute_pane);
+    execute_options = create_execute_options(execute_box->GetStaticBox(), true);
+    set_execute_options_from(execute_box->GetStaticBox(), settings);
+    execute_box->Add(execute_options.sizer, 0, wxBOTTOM, 10);
     bind_option_panels();
 
+    lay_out(column);
+}
+
+void SettingsDialog::add_folder_section(wxSizer* column) {
+    auto* folder_box = new wxStaticBoxSizer(wxHORIZONTAL, panel_, "Workflow Folder");
+    wxWindow* folder_parent = folder_box->GetStaticBox();
+    workflow_folder_st = new wxStaticText(folder_parent, wxID_ANY, wxEmptyString);
+    folder_picker =
+        new wxDirPickerCtrl(folder_parent, wxID_ANY, wx_text(settings.workflow_folder), "Workflow folder",
+                            wxDefaultPosition, wxDefaultSize, wxDIRP_DIR_MUST_EXIST);
+    folder_box->Add(workflow_folder_st, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBoxSpacing);
+    folder_box->AddSpacer(10);
+    folder_box->AddStretchSpacer();
+    folder_box->Add(folder_picker, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBoxSpacing);
+    column->Add(folder_box, 0, wxEXPAND | wxBOTTOM, kSectionSpacing);
+    set_workflow_folder_text();
+    folder_picker->Bind(wxEVT_DIRPICKER_CHANGED, [this](wxFileDirPickerEvent& event) {
+        setting_change(keys::kWorkflowFolder, std_text(event.GetPath()));
+    });
+}
+
+void SettingsDialog::add_editor_pane(wxSizer* column) {
+    wxStaticBoxSizer* box = add_pane(column, " Editor", editor_pane);
+    wxWindow* inner = box->GetStaticBox();
+    hotkeys_box = add_choice(inner, box, "Number of hotkeys:", keys::kNumberOfHotkeys);
+    large_lines_box = new wxTextCtrl(inner, wxID_ANY, setting_as_text(settings, keys::kLargeLinesNumber),
+                                     wxDefaultPosition, wxSize(40, -1), wxTE_CENTRE,
+                                     CharValidator("only_integer", inner), "Large lines number");
+    large_lines_box->SetMaxLength(3);
+    // The toolkit's own padding would hide the third digit in 40 pixels.
+    const int three_digits = large_lines_box->GetSizeFromTextSize(large_lines_box->GetTextExtent("000")).x;
+    large_lines_box->SetMinSize(wxSize(std::max(40, three_digits), -1));
+    large_lines_box->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        setting_change(keys::kLargeLinesNumber, std_text(event.GetString()));
+    });
+    add_labelled(inner, box, "Number of large number of lines to prompt warning:", large_lines_box);
+    notifications_box = add_choice(inner, box, "Notifications:", keys::kNotifications);
+}
+
+void SettingsDialog::lay_out(wxSizer* column) {
     auto* centred = new wxBoxSizer(wxHORIZONTAL);
     centred->AddStretchSpacer();
     centred->Add(column, 0, wxLEFT | wxRIGHT, kMargin);
@@ -179,10 +153,10 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     panel_sizer->Add(centred, 0, wxEXPAND);
     panel_sizer->AddSpacer(15);
     panel_sizer->AddStretchSpacer();
-    panel->SetSizer(panel_sizer);
+    panel_->SetSizer(panel_sizer);
 
     auto* outer = new wxBoxSizer(wxVERTICAL);
-    outer->Add(panel, 1, wxEXPAND);
+    outer->Add(panel_, 1, wxEXPAND);
     if (wxSizer* buttons = CreateSeparatedButtonSizer(wxOK | wxCANCEL))
         outer->Add(buttons, 0, wxEXPAND | wxALL, 5);
     SetSizer(outer);
@@ -194,9 +168,9 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     keep_on_display(this);
 }
 
-wxCollapsiblePane* SettingsDialog::add_pane(wxWindow* panel, wxSizer* column, const wxString& title) {
-    auto* pane = new wxCollapsiblePane(panel, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
-                                       wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
+wxStaticBoxSizer* SettingsDialog::add_pane(wxSizer* column, const wxString& title, wxCollapsiblePane*& pane) {
+    pane = new wxCollapsiblePane(panel_, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+                                 wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
     pane->SetBackgroundColour(*wxWHITE);
     pane->GetPane()->SetBackgroundColour(*wxWHITE);
     // The header keeps its look when it loses the focus to a widget of its pane.
@@ -204,7 +178,11 @@ wxCollapsiblePane* SettingsDialog::add_pane(wxWindow* panel, wxSizer* column, co
     pane->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED,
                [this](wxCollapsiblePaneEvent&) { fit_within_display(this, panel_); });
     column->Add(pane, 0, wxEXPAND | wxBOTTOM, kSectionSpacing);
-    return pane;
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, pane->GetPane(), wxEmptyString);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(box, 0, wxEXPAND | wxALL, kBoxSpacing);
+    pane->GetPane()->SetSizer(sizer);
+    return box;
 }
 
 wxComboBox* SettingsDialog::add_choice(wxWindow* parent, wxSizer* box, const wxString& label,
@@ -249,13 +227,13 @@ void SettingsDialog::bind_option_panels() {
 }
 
 void SettingsDialog::setting_change(std::string_view key, SettingValue value) {
-    settings = with_store([&] { return apply_setting_change(settings, key, std::move(value), store_); });
+    settings = or_end_program([&] { return apply_setting_change(settings, key, std::move(value), store_); });
     if (key == keys::kWorkflowFolder) set_workflow_folder_text();
     if (ok_button) ok_button->Enable(settings != settings_as_imported);
 }
 
 void SettingsDialog::set_workflow_folder_text() {
-    const std::string folder = settings.text(keys::kWorkflowFolder);
+    const std::string& folder = settings.workflow_folder;
     workflow_folder_st->SetLabel(wxString::FromUTF8(workflow_folder_text(folder)));
     workflow_folder_st->SetToolTip(wxString::FromUTF8(folder));
     // A longer folder widens the picker too.
@@ -266,8 +244,9 @@ void open_settings(wxFrame* window) {
     auto* dialog = new SettingsDialog(window);
     bool restart = false;
     if (dialog->ShowModal() == wxID_OK) {
-        const Settings before = with_store([&] { return import_settings(dialog->store()); });
-        const Settings saved = with_store([&] { return save_settings(dialog->settings, dialog->store()); });
+        const Settings before = or_end_program([&] { return import_settings(dialog->store()); });
+        const Settings saved =
+            or_end_program([&] { return save_settings(dialog->settings, dialog->store()); });
         if (needs_restart(before, saved)) {
             wxMessageDialog question(dialog, kRestartText, kRestartTitle, wxYES_NO | wxICON_WARNING);
             question.SetYesNoLabels("Restart", "Later");

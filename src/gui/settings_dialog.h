@@ -3,8 +3,8 @@
 // copy, enables OK only while it differs from the settings it opened with, saves on OK and offers a
 // restart when a setting changed that windows read only when they open.
 
-#include <wx/dialog.h>
 #include <wx/collpane.h>  // not declared ahead: on Windows the name is a macro
+#include <wx/dialog.h>
 
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@ class wxButton;
 class wxComboBox;
 class wxDirPickerCtrl;
 class wxFrame;
+class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -51,7 +52,11 @@ public:
     wxButton* ok_button = nullptr;
 
 private:
-    wxCollapsiblePane* add_pane(wxWindow* panel, wxSizer* column, const wxString& title);
+    void add_folder_section(wxSizer* column);
+    void add_editor_pane(wxSizer* column);
+    // A collapsible pane in `column` holding one framed box, returned for the pane's widgets.
+    wxStaticBoxSizer* add_pane(wxSizer* column, const wxString& title, wxCollapsiblePane*& pane);
+    void lay_out(wxSizer* column);
     wxComboBox* add_choice(wxWindow* parent, wxSizer* box, const wxString& label, std::string_view key);
     void bind_option_panels();
 

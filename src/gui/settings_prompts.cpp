@@ -28,11 +28,7 @@ std::optional<std::string> GuiSettingsPrompts::choose_directory() { return ask_f
 
 Settings load_settings(const std::string& data_directory) {
     GuiSettingsPrompts prompts;
-    try {
-        return import_settings(settings_store_in(data_directory, prompts));
-    } catch (const ProgramExit&) {
-        end_program_now();
-    }
+    return or_end_program([&] { return import_settings(settings_store_in(data_directory, prompts)); });
 }
 
 Settings load_option_settings(const std::string& data_directory) {

@@ -17,7 +17,7 @@ public:
 };
 
 // import_settings on the data folder with the GUI's prompts; a declined folder choice ends the
-// program, since it cannot work without a workflow folder.
+// program.
 Settings load_settings(const std::string& data_directory);
 
 // The settings as read for option panels and the mouse monitor: never a folder prompt, never
@@ -26,5 +26,16 @@ Settings load_option_settings(const std::string& data_directory);
 
 // Flushes the standard streams and ends the process without running the event loop again.
 [[noreturn]] void end_program_now(int status = 0);
+
+// Runs a store action; when the user declined to choose a workflow folder, the program ends, since
+// it cannot work without one.
+template <typename Action>
+auto or_end_program(Action action) {
+    try {
+        return action();
+    } catch (const ProgramExit&) {
+        end_program_now();
+    }
+}
 
 }  // namespace pemiko

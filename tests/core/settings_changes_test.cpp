@@ -67,8 +67,7 @@ TEST_F(SettingChangeTest, TextFromWidgetsIsConvertedAndRefusedValuesTakeTheDefau
     };
     for (const Case& c : cases) {
         const Settings copy = apply_setting_change(start, c.key, c.typed, store);
-        EXPECT_EQ(*copy.find(c.key), c.held) << c.key;
-        EXPECT_EQ(copy.entries().size(), factory_settings().entries().size());
+        EXPECT_EQ(copy.value(c.key), c.held) << c.key;
     }
     EXPECT_TRUE(prompts.folder_asks.empty());
 }

@@ -27,21 +27,52 @@ protected:
     }
 };
 
-TEST_F(SettingsValidation, FactoryTablesMatch) {
+TEST_F(SettingsValidation, DescriptorsListTheFifteenKeysInFileOrder) {
+    const std::vector<std::string_view> file_order = {keys::kNumberOfRecentWorkflowsDisplayed,
+                                                      keys::kWorkflowFolder,
+                                                      keys::kFreezeMethod,
+                                                      keys::kNumberOfHotkeys,
+                                                      keys::kLargeLinesNumber,
+                                                      keys::kNotifications,
+                                                      keys::kRecordPause,
+                                                      keys::kRecordPauseOverDuration,
+                                                      keys::kRecordMethod,
+                                                      keys::kExecutePauseBetweenCommands,
+                                                      keys::kExecutePauseBetweenCommandsChecked,
+                                                      keys::kExecuteMouseCommandDuration,
+                                                      keys::kExecuteMouseCommandDurationChecked,
+                                                      keys::kIntervalBetweenTextCharacterOutputs,
+                                                      keys::kIntervalBetweenTextCharacterOutputsChecked};
+    std::vector<std::string_view> listed;
+    for (const auto& descriptor : setting_descriptors()) listed.push_back(descriptor.key);
+    EXPECT_EQ(listed, file_order);
+    // Each key has a field of its own: changing one field changes that key's value only.
+    const SettingValue unusual[] = {7LL, std::string("x"), 9.5, false};
+    for (const auto& descriptor : setting_descriptors()) {
+        Settings changed;
+        const SettingValue value = unusual[descriptor.field.index()];
+        std::visit(
+            [&](auto field) { changed.*field = std::get<std::decay_t<decltype(changed.*field)>>(value); },
+            descriptor.field);
+        for (const auto& other : setting_descriptors()) {
+            const SettingValue expected = &other == &descriptor ? value : factory_settings().value(other.key);
+            EXPECT_EQ(changed.value(other.key), expected)
+                << descriptor.key << " changed, " << other.key << " read";
+        }
+    }
+}
+
+TEST_F(SettingsValidation, FactoryDefaults) {
     const auto& defaults = factory_settings();
-    ASSERT_EQ(defaults.entries().size(), 15u);
-    ASSERT_EQ(settings_rules().size(), 15u);
-    for (size_t i = 0; i < 15; ++i) EXPECT_EQ(settings_rules()[i].first, defaults.entries()[i].first);
     EXPECT_EQ(defaults.integer(keys::kLargeLinesNumber), 100);
     EXPECT_EQ(defaults.real(keys::kIntervalBetweenTextCharacterOutputs), 0.02);
     EXPECT_EQ(setting_possibilities(keys::kRecordPause),
               (std::vector<std::string>{"No pauses", "All pauses over 0.5", "Pauses over"}));
     EXPECT_TRUE(setting_possibilities(keys::kLargeLinesNumber).empty());
     // Every text default is one of its own options.
-    for (const auto& [key, options] : settings_possibilities()) {
-        const auto* value = defaults.find(key);
-        ASSERT_NE(value, nullptr) << key;
-        EXPECT_TRUE(is_acceptable_setting(key, *value)) << key;
+    for (const auto& descriptor : setting_descriptors()) {
+        if (descriptor.options.empty()) continue;
+        EXPECT_TRUE(is_acceptable_setting(descriptor.key, defaults.value(descriptor.key))) << descriptor.key;
     }
 }
 
@@ -113,7 +144,7 @@ TEST_F(SettingsValidation, EveryConversionAndRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored.dump());
         const Settings result = validate_one(c.key, c.stored);
-        EXPECT_EQ(*result.find(c.key), c.expected);
+        EXPECT_EQ(result.value(c.key), c.expected);
     }
     EXPECT_TRUE(prompts.folder_asks.empty());
 }
@@ -124,11 +155,16 @@ TEST_F(SettingsValidation, ResultIsCompleteAndInTableOrder) {
     mapping["Unknown key"] = 1;
     mapping[std::string(keys::kWorkflowFolder)] = flows.path().string();
     const Settings result = validate_settings(mapping, store);
-    ASSERT_EQ(result.entries().size(), 15u);
-    for (size_t i = 0; i < 15; ++i)
-        EXPECT_EQ(result.entries()[i].first, factory_settings().entries()[i].first);
     EXPECT_EQ(result.text(keys::kRecordMethod), "Overwrite");
-    EXPECT_FALSE(result.contains("Unknown key"));
+    const std::string text = settings_file_text(result);
+    EXPECT_EQ(text.find("Unknown key"), std::string::npos);
+    size_t last = 0;
+    for (const auto& descriptor : setting_descriptors()) {
+        const size_t at = text.find("\"" + std::string(descriptor.key) + "\": ");
+        ASSERT_NE(at, std::string::npos) << descriptor.key;
+        EXPECT_GE(at, last) << descriptor.key;
+        last = at;
+    }
 }
 
 TEST_F(SettingsValidation, FolderIsKeptAsItIsWhenItExists) {

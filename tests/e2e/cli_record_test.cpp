@@ -70,17 +70,23 @@ TEST(CliRecordOptions, Table) {
         {{"--loud"}, PauseOption::PausesOver, "5.0", false, false, "unknown option '--loud'"},
     };
     for (const auto& c : cases) {
-        const auto parsed = parse_record_options(c.args);
         const std::string label = ::testing::PrintToString(c.args);
+        RecordOptions options;
+        std::string error;
+        try {
+            options = parse_record_options(c.args);
+        } catch (const UsageError& e) {
+            error = e.what();
+        }
         if (!c.error_part.empty()) {
-            EXPECT_NE(parsed.error.find(c.error_part), std::string::npos) << label << ": " << parsed.error;
+            EXPECT_NE(error.find(c.error_part), std::string::npos) << label << ": " << error;
             continue;
         }
-        EXPECT_EQ(parsed.error, "") << label;
-        EXPECT_EQ(parsed.options.pauses, c.pauses) << label;
-        EXPECT_EQ(parsed.options.pause_threshold, c.threshold) << label;
-        EXPECT_EQ(parsed.options.append, c.append) << label;
-        EXPECT_EQ(parsed.options.once, c.once) << label;
+        EXPECT_EQ(error, "") << label;
+        EXPECT_EQ(options.pauses, c.pauses) << label;
+        EXPECT_EQ(options.pause_threshold, c.threshold) << label;
+        EXPECT_EQ(options.append, c.append) << label;
+        EXPECT_EQ(options.once, c.once) << label;
     }
 }
 

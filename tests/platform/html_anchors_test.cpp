@@ -22,8 +22,22 @@ TEST(HtmlAnchors, LinkTargetsOfAnchorsInDocumentOrder) {
         {"<abbr href=\"not-an-anchor\"><link href=\"style.css\"><area href=\"map\">", {}},
         {"<a href=\"unterminated", {"unterminated"}},
         {"", {}},
+        {"<p>no links</p>", {}},
+        // Broken markup is recovered rather than rejected.
+        {"<a href=one><b>unclosed<a href=two>", {"one", "two"}},
+        {"<ul><li><a href='é.html'>é</a></ul>", {"é.html"}},
     };
     for (const auto& c : cases) EXPECT_EQ(anchor_targets(c.html), c.targets) << c.html;
+}
+
+TEST(HtmlAnchors, SurvivesDeepNesting) {
+    std::string html;
+    for (int i = 0; i < 20000; ++i) html += "<div>";
+    html += "<a href='deep'>x</a>";
+    // The parser may stop at its depth limit; it must neither crash nor invent links.
+    const auto targets = anchor_targets(html);
+    EXPECT_LE(targets.size(), 1u);
+    if (!targets.empty()) EXPECT_EQ(targets.front(), "deep");
 }
 
 }  // namespace pemiko

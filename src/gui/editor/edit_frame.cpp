@@ -70,7 +70,7 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
     setup_frame(this, software_info, true);
 
     settings = load_editor_settings(software_info.data_directory);
-    num_hotkeys = static_cast<int>(settings.integer(setting_keys::kNumberOfHotkeys));
+    num_hotkeys = static_cast<int>(settings.number_of_hotkeys);
     const SystemParameters system = editor_system_parameters()();
     x_range = system.x_range;
     y_range = system.y_range;

@@ -7,11 +7,14 @@
 #include <csignal>
 
 #include "core/atomic_file.h"
+#include "core/atomic_file_checks.h"
 #include "core/temp_folder.h"
 
 namespace pemiko {
 namespace {
 
+using test_support::expect_old_content_kept;
+using test_support::failed_save_message;
 using test_support::file_count;
 using test_support::read_bytes;
 using test_support::TempFolder;
@@ -40,19 +43,10 @@ TEST(AtomicFile, FailedWriteKeepsOldContentAndReportsIt) {
     rlimit small = previous;
     small.rlim_cur = 16;
     setrlimit(RLIMIT_FSIZE, &small);
-    std::string message;
-    try {
-        write_file_atomically(target, std::string(4096, 'x'));
-    } catch (const FileError& e) {
-        message = e.what();
-    }
+    const std::string message = failed_save_message(target, std::string(4096, 'x'));
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previous_handler);
-
-    EXPECT_NE(message.find("Could not save"), std::string::npos) << message;
-    EXPECT_NE(message.find("previous content of the file was kept"), std::string::npos) << message;
-    EXPECT_EQ(read_bytes(target), "old content");
-    EXPECT_EQ(file_count(folder.path()), 1);
+    expect_old_content_kept(message, folder, target, "old content");
 }
 
 TEST(AtomicFile, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {

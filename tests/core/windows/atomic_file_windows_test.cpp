@@ -2,12 +2,14 @@
 #include <windows.h>
 
 #include "core/atomic_file.h"
+#include "core/atomic_file_checks.h"
 #include "core/temp_folder.h"
 
 namespace pemiko {
 namespace {
 
-using test_support::file_count;
+using test_support::expect_old_content_kept;
+using test_support::failed_save_message;
 using test_support::read_bytes;
 using test_support::TempFolder;
 using test_support::write_bytes;
@@ -21,17 +23,9 @@ TEST(AtomicFileWindows, TargetHeldOpenByAnotherProgramKeepsOldContent) {
     const HANDLE other =
         CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
-    std::string message;
-    try {
-        write_file_atomically(target, "new content");
-    } catch (const FileError& e) {
-        message = e.what();
-    }
+    const std::string message = failed_save_message(target, "new content");
     CloseHandle(other);
-    EXPECT_NE(message.find("Could not save"), std::string::npos) << message;
-    EXPECT_NE(message.find("previous content of the file was kept"), std::string::npos) << message;
-    EXPECT_EQ(read_bytes(target), "old content");
-    EXPECT_EQ(file_count(folder.path()), 1);
+    expect_old_content_kept(message, folder, target, "old content");
 
     write_file_atomically(target, "new content");
     EXPECT_EQ(read_bytes(target), "new content");

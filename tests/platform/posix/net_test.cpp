@@ -67,33 +67,5 @@ TEST(WebAddresses, UseReservedExampleHosts) {
         EXPECT_NE(url.find(".example."), std::string::npos) << url;
 }
 
-TEST(AnchorTargets, ListsHrefsOfAnchorsInDocumentOrder) {
-    struct Case {
-        const char* html;
-        std::vector<std::string> targets;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"<p>no links</p>", {}},
-        {"<html><body><a href='a.html'>A</a><div><p><A "
-         "HREF=\"../../downloads/pemiko-setup-2021-5.exe\">x</A></p></div>"
-         "<a name=top>no href</a><a href=\"c?x=1&amp;y=2\">C</a></body></html>",
-         {"a.html", "../../downloads/pemiko-setup-2021-5.exe", "c?x=1&y=2"}},
-        // Broken markup is recovered rather than rejected.
-        {"<a href=one><b>unclosed<a href=two>", {"one", "two"}},
-        {"<ul><li><a href='é.html'>é</a></ul>", {"é.html"}},
-        {"<link href='style.css'><area href='map'><a href=''>empty</a>", {""}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(anchor_targets(c.html), c.targets) << c.html;
-}
-
-TEST(AnchorTargets, SurvivesDeepNesting) {
-    std::string html;
-    for (int i = 0; i < 20000; ++i) html += "<div>";
-    html += "<a href='deep'>x</a>";
-    const auto targets = anchor_targets(html);
-    EXPECT_LE(targets.size(), 1u);
-}
-
 }  // namespace
 }  // namespace pemiko
