@@ -12,17 +12,16 @@
 #include "core/utf8_path.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
-#include "threads/listener_thread.h"
+#include "threads/gesture_listener.h"
 
 namespace pemiko::cli {
 
 namespace {
 
-// Plays the record dialog's part for the listener: its window name and its pause option.
+// Plays the record dialog's part for the listener: its pause option.
 class CommandLineRecorder : public ListenerOwner {
 public:
     explicit CommandLineRecorder(const RecordOptions& o) : options_(o) {}
-    std::string window_name() const override { return std::string(kRecordDialogName); }
     PauseOption pause_option() const override { return options_.pauses; }
     std::string pause_threshold_text() const override { return options_.pause_threshold; }
 
@@ -58,20 +57,21 @@ int record_command(const std::vector<std::string>& args) {
         services.clock = &clock;
         services.caps_lock_on = [&] { return system->caps_lock_on(); };
         services.pointer_position = [&] { return synth->pointer_position(); };
-        services.post = [&](const std::string& message) {
+        services.post = [&](Gesture gesture) {
             {
                 std::lock_guard lock(stderr_mutex);
-                std::cerr << message << std::endl;
+                std::cerr << message_text(gesture) << std::endl;
             }
-            if (message == "Completed!") completed = true;
+            if (gesture == Gesture::Stop) completed = true;
             return true;
         };
         std::atomic<bool> interrupted{false};
         SignalWatcher watcher([&] { interrupted = true; });
-        ListenerThread listener(owner, make_global_listener(), services, resolve_data_folders().resources,
-                                {.listen_to_key = true, .listen_to_mouse = true, .record = true});
+        GestureListener listener(owner, make_global_listener(), services, resolve_data_folders().resources,
+                                 {.listen_to_key = true,
+                                  .listen_to_mouse = true,
+                                  .recording = {.record = true, .record_pauses = true}});
         listener.start();
-        listener.wait_until_listening();
         {
             std::lock_guard lock(stderr_mutex);
             std::cerr << "Start" << SoftwareInfo::instance().start_stop_directions

@@ -28,8 +28,4 @@ FreezeTriggers freeze_triggers(std::string_view freeze_method) {
     return {contains(method, "click"), contains(method, "ctrl")};
 }
 
-bool is_control_key(std::string_view key) {
-    return key == "Key.ctrl_l" || key == "Key.ctrl_r" || key == "Key.ctrl";
-}
-
 }  // namespace pemiko

@@ -37,7 +37,4 @@ struct FreezeTriggers {
 // From the setting "Freeze method": "click" and "ctrl" in any case switch on one trigger each.
 FreezeTriggers freeze_triggers(std::string_view freeze_method);
 
-// Whether a key in the listener's text form is a Control key, left or right.
-bool is_control_key(std::string_view key);
-
 }  // namespace pemiko

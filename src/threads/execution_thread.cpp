@@ -41,19 +41,19 @@ ExecutionThread::~ExecutionThread() {
 void ExecutionThread::start() {
     if (worker_.joinable() || state_->finished) return;  // one run per thread object
     worker_ = std::thread([state = state_] {
-        std::optional<std::string> message;
+        std::optional<RunOutcome> outcome;
         try {
-            message = state->interpreter.run(state->lines);
+            outcome = state->interpreter.run(state->lines);
         } catch (const std::exception& e) {
             // A backend that fails (the display went away) ends the run; an exception escaping a
             // worker thread would end the whole program.
             state->interpreter.stop();
             std::cerr << "The run stopped: " << e.what() << std::endl;
         }
-        if (message) {
+        if (outcome) {
             bool delivered = false;
             try {
-                delivered = state->post && state->post(*message);
+                delivered = state->post && state->post(*outcome);
             } catch (...) {
                 delivered = false;
             }

@@ -1,7 +1,7 @@
 #pragma once
-// Runs one workflow on a worker thread of its own with the real clock and hands the final
-// message ("Completed!" or "Failsafe triggered") to a callback; a run stopped by `abort` hands
-// over nothing. The callback returns false when its receiver no longer exists.
+// Runs one workflow on a worker thread of its own with the real clock and hands how it ended
+// (completed, or stopped by the fail-safe) to a callback; a run stopped by `abort` hands over
+// nothing. The callback returns false when its receiver no longer exists.
 
 #include <functional>
 #include <memory>
@@ -19,7 +19,7 @@ inline constexpr std::string_view kReceiverGoneMessage = "Runtime error code jNT
 
 class ExecutionThread {
 public:
-    using PostFn = std::function<bool(const std::string& message)>;
+    using PostFn = std::function<bool(RunOutcome outcome)>;
 
     // `lines_to_execute` is the workflow as it stands now; later edits do not reach the run.
     // `clock` defaults to the real clock.

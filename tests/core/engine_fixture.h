@@ -63,7 +63,7 @@ struct EngineRun {
         return *interpreter;
     }
 
-    std::optional<std::string> run(std::vector<std::string> lines) {
+    std::optional<RunOutcome> run(std::vector<std::string> lines) {
         if (!interpreter) make();
         return interpreter->run(std::move(lines));
     }

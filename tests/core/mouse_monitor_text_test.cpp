@@ -51,13 +51,9 @@ TEST(MouseMonitorText, FreezeTriggersFromTheSetting) {
     EXPECT_EQ(freeze_triggers("CLICK OR CTRL"), (FreezeTriggers{true, true}));
 }
 
-TEST(MouseMonitorText, HistoryGreysAndControlKeys) {
+TEST(MouseMonitorText, HistoryGreys) {
     EXPECT_EQ(history_grey(0), 0);
     EXPECT_EQ(history_grey(4), 200);
-    EXPECT_TRUE(is_control_key("Key.ctrl_l"));
-    EXPECT_TRUE(is_control_key("Key.ctrl_r"));
-    EXPECT_FALSE(is_control_key("Key.shift_l"));
-    EXPECT_FALSE(is_control_key("'c'"));
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ using namespace std::chrono_literals;
 struct Receiver {
     std::mutex mutex;
     std::condition_variable cv;
-    std::vector<std::string> messages;
+    std::vector<RunOutcome> messages;
     bool alive = true;
 
     ExecutionThread::PostFn post() {
-        return [this](const std::string& m) {
+        return [this](RunOutcome m) {
             std::lock_guard lock(mutex);
             if (!alive) return false;
             messages.push_back(m);
@@ -65,7 +65,7 @@ TEST(ExecutionThread, PostsCompletedOnceAfterTheLastLine) {
     ASSERT_TRUE(f.receiver.wait_for_message(5s));
     thread->join();
     EXPECT_TRUE(thread->finished());
-    EXPECT_EQ(f.receiver.messages, (std::vector<std::string>{"Completed!"}));
+    EXPECT_EQ(f.receiver.messages, (std::vector<RunOutcome>{RunOutcome::Completed}));
     EXPECT_EQ(f.typed(), "hello");
 }
 
@@ -75,7 +75,7 @@ TEST(ExecutionThread, PostsFailsafeTriggered) {
     auto thread = f.make({"Type:x"}, f.fast);
     thread->start();
     thread->join();
-    EXPECT_EQ(f.receiver.messages, (std::vector<std::string>{"Failsafe triggered"}));
+    EXPECT_EQ(f.receiver.messages, (std::vector<RunOutcome>{RunOutcome::FailSafe}));
     EXPECT_EQ(f.typed(), "");
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/text_util.h"
 #include "platform/common/device_input_synth.h"
-#include "platform/common/key_vocabulary.h"
+#include "core/key_vocabulary.h"
 
 namespace pemiko {
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -32,8 +33,8 @@ struct RawInputEvent {
 // event stream (the system's own state has moved on by the time an event is translated).
 class KeyTranslator {
 public:
-    // The text form of one key event; updates the held keys.
-    std::string text_form(const RawInputEvent& e);
+    // The key of one key event, nothing for half a surrogate pair; updates the held keys.
+    std::optional<ListenedKey> key_of(const RawInputEvent& e);
 
 private:
     std::u32string characters_for(DWORD vk, DWORD scan);

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/api/backend.h"
-#include "platform/common/key_vocabulary.h"
+#include "core/key_vocabulary.h"
 #include "x11_test_support.h"
 #include "x11_text_field.h"
 

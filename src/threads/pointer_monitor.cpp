@@ -1,22 +1,22 @@
-#include "threads/monitor_thread.h"
+#include "threads/pointer_monitor.h"
 
-#include "core/mouse_monitor_text.h"
+#include "core/recorded_key.h"
 
 namespace pemiko {
 
-MonitorThread::MonitorThread(std::unique_ptr<GlobalListener> listener, std::unique_ptr<InputSynth> pointer,
-                             Sink sink)
+PointerMonitor::PointerMonitor(std::unique_ptr<GlobalListener> listener, std::unique_ptr<InputSynth> pointer,
+                               Sink sink)
     : listener_(std::move(listener)), pointer_(std::move(pointer)), sink_(std::move(sink)) {}
 
-MonitorThread::~MonitorThread() { abort(); }
+PointerMonitor::~PointerMonitor() { abort(); }
 
-void MonitorThread::run() {
+void PointerMonitor::start() {
     ListenerCallbacks callbacks;
     callbacks.on_move = [this](int x, int y) { sink_({x, y, ""}); };
     callbacks.on_button = [this](const std::string&, bool pressed, int x, int y) {
         if (pressed) sink_({x, y, "click"});
     };
-    callbacks.on_key = [this](const std::string& key, bool pressed) {
+    callbacks.on_key = [this](const ListenedKey& key, bool pressed) {
         if (!pressed || !is_control_key(key)) return;
         const Point at = pointer_->pointer_position();
         sink_({at.x, at.y, "ctrl"});
@@ -24,7 +24,7 @@ void MonitorThread::run() {
     listener_->start(std::move(callbacks));
 }
 
-void MonitorThread::abort() {
+void PointerMonitor::abort() {
     if (listener_) listener_->stop();
 }
 
