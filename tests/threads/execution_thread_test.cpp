@@ -56,6 +56,12 @@ struct Fixture {
     }
 };
 
+// Waits up to five seconds until the run has typed `text`.
+bool wait_for_typing(const Fixture& f, const std::string& text) {
+    for (int i = 0; i < 500 && f.typed() != text; ++i) std::this_thread::sleep_for(10ms);
+    return f.typed() == text;
+}
+
 TEST(ExecutionThread, PostsCompletedOnceAfterTheLastLine) {
     Fixture f;
     std::vector<std::string> lines = {"Type:hello", "Key enter tap"};
@@ -129,15 +135,17 @@ TEST(ExecutionThread, AGoneReceiverMakesTheThreadWriteTheRuntimeError) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Runtime error code jNTcjnXT44\n");
 }
 
-TEST(ExecutionThread, DestroyingARunningThreadDoesNotWaitForTheRun) {
+TEST(ExecutionThread, DestroyingARunningThreadEndsTheRunWithinItsCurrentOperation) {
     Fixture f;
-    auto thread = f.make({"Loop forever {", "Wait 0.01", "}"}, f.fast);
+    // Each line is followed by a pause of a minute.
+    auto thread = f.make({"Loop forever {", "Type:a", "}"}, {60, 0, 0});
     thread->start();
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(wait_for_typing(f, "a"));
     const auto before = std::chrono::steady_clock::now();
     thread.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
-    std::this_thread::sleep_for(100ms);  // the detached worker ends on its own
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "the pause under way was slept to its end";
+    EXPECT_EQ(f.synth.use_count(), 1) << "a worker outlived its thread object";
+    EXPECT_EQ(f.typed(), "a");
     EXPECT_TRUE(f.receiver.messages.empty());
 }
 
