@@ -43,7 +43,9 @@ void BM_RecordTapBurst(benchmark::State& state) {
         ListenerServices services;
         services.clock = &clock;
         GestureListener listener(owner, std::move(global), services, PEMIKO_SOURCE_DATA_DIR "/",
-                                {.listen_to_key = true, .listen_to_mouse = false, .recording = {.record = true, .record_pauses = true}});
+                                 {.listen_to_key = true,
+                                  .listen_to_mouse = false,
+                                  .recording = {.record = true, .record_pauses = true}});
         listener.start();
         listener.set_in_action(true);  // the burst is about delivery, not the gesture
 

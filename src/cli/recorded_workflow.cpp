@@ -13,8 +13,8 @@ void save_recording(const std::filesystem::path& path, long long configuration_i
         if (const auto bytes = read_file_bytes(path)) existing = split_header(split_lines(*bytes)).lines;
     }
     write_workflow_file(path, configuration_id,
-                        lines_with_recording(std::move(existing), lines, append ? RecordMethod::Append
-                                                                                : RecordMethod::Overwrite));
+                        lines_with_recording(std::move(existing), lines,
+                                             append ? RecordMethod::Append : RecordMethod::Overwrite));
 }
 
 }  // namespace pemiko::cli

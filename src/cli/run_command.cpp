@@ -50,7 +50,8 @@ int dry_run(const RunArguments& args, const std::vector<std::string>& lines) {
         std::cerr << "pemiko-cli run: the run stopped: " << e.what() << "\n";
         return kExitUsage;
     }
-    if (result) std::cout << dry_run_result_line(clock.now(), std::string(message_text(*result)), run_start) << '\n';
+    if (result)
+        std::cout << dry_run_result_line(clock.now(), std::string(message_text(*result)), run_start) << '\n';
     std::cout.flush();
     return exit_status_of(result);
 }

@@ -41,9 +41,10 @@ std::string pause_text(double seconds) {
 
 std::string key_event_line(const ListenedKey& key, bool pressed, const KeyTable& table,
                            const ListenerServices& services) {
-    const bool caps_lock_on = key.kind == ListenedKey::Kind::Character && services.caps_lock_on &&
-                              services.caps_lock_on();
-    std::string line = "Key " + recorded_key_text(key, caps_lock_on, table) + (pressed ? " press" : " release");
+    const bool caps_lock_on =
+        key.kind == ListenedKey::Kind::Character && services.caps_lock_on && services.caps_lock_on();
+    std::string line =
+        "Key " + recorded_key_text(key, caps_lock_on, table) + (pressed ? " press" : " release");
     if (is_left_control(key) && services.pointer_position)
         line += " at " + point_text(services.pointer_position());
     return line;
@@ -60,7 +61,8 @@ void ListenerLogic::reset() {
 }
 
 void ListenerLogic::on_key(const ListenedKey& key, bool pressed) {
-    if (in_action_.load() && !is_right_control(key)) save_line(key_event_line(key, pressed, table_, services_));
+    if (in_action_.load() && !is_right_control(key))
+        save_line(key_event_line(key, pressed, table_, services_));
     if (pressed && is_right_control(key)) count_right_control();
 }
 

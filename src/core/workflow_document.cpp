@@ -163,7 +163,8 @@ DocumentChange WorkflowDocument::replace_all(std::vector<std::string> lines) {
 
 DocumentChange WorkflowDocument::merge_recording(const std::vector<std::string>& recorded, bool overwrite) {
     if (recorded.empty()) return {};
-    reset_to(lines_with_recording(lines_, recorded, overwrite ? RecordMethod::Overwrite : RecordMethod::Append));
+    reset_to(
+        lines_with_recording(lines_, recorded, overwrite ? RecordMethod::Overwrite : RecordMethod::Append));
     return whole();
 }
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "core/control_messages.h"
 #include "core/settings.h"
 #include "gui/ctrl_counter_parts.h"
-#include "core/control_messages.h"
 #include "gui/worker_queue.h"
 #include "threads/gesture_listener.h"
 

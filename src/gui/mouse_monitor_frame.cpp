@@ -211,8 +211,8 @@ void MouseMonitorFrame::toggle_stay_on_top() {
 
 void MouseMonitorFrame::start_watching() {
     try {
-        pointer_monitor = monitor_factory()(
-            queue_.poster<MonitorPosition>([this](const MonitorPosition& position) { show_position(position); }));
+        pointer_monitor = monitor_factory()(queue_.poster<MonitorPosition>(
+            [this](const MonitorPosition& position) { show_position(position); }));
         pointer_monitor->start();
     } catch (const std::exception& error) {
         pointer_monitor.reset();

@@ -96,7 +96,7 @@ struct NoPauses : ListenerOwner {
 class DesktopSession : public DesktopRecording {
 protected:
     std::unique_ptr<GestureListener> start_listener(const ListenerOwner& owner,
-                                                   std::unique_ptr<GlobalListener> global) {
+                                                    std::unique_ptr<GlobalListener> global) {
         ListenerServices services;
         services.clock = &clock_;
         services.caps_lock_on = [this] { return system_->caps_lock_on(); };
@@ -108,7 +108,9 @@ protected:
         };
         auto listener = std::make_unique<GestureListener>(
             owner, std::move(global), services, PEMIKO_SOURCE_DATA_DIR "/",
-            GestureListener::Options{.listen_to_key = true, .listen_to_mouse = true, .recording = {.record = true, .record_pauses = true}});
+            GestureListener::Options{.listen_to_key = true,
+                                     .listen_to_mouse = true,
+                                     .recording = {.record = true, .record_pauses = true}});
         listener->start();
         return listener;
     }

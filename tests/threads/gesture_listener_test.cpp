@@ -81,8 +81,8 @@ struct Rig {
                                       posted.push_back(g);
                                       return true;
                                   }};
-        listening = std::make_unique<GestureListener>(owner, std::move(l), services, PEMIKO_SOURCE_DATA_DIR "/",
-                                                  options);
+        listening = std::make_unique<GestureListener>(owner, std::move(l), services,
+                                                      PEMIKO_SOURCE_DATA_DIR "/", options);
         listening->start();
     }
 };
@@ -93,7 +93,8 @@ TEST(GestureListener, KeyAndMouseThreadsLoseNothingAndKeepTheirOrder) {
     ASSERT_TRUE(rig.listening->in_action());
     constexpr int kEach = 3000;
     std::thread keys([&] {
-        for (int i = 0; i < kEach; ++i) rig.listener->key(i % 2 ? ListenedKey::of(U'b') : ListenedKey::of(U'a'), true);
+        for (int i = 0; i < kEach; ++i)
+            rig.listener->key(i % 2 ? ListenedKey::of(U'b') : ListenedKey::of(U'a'), true);
     });
     std::thread mouse([&] {
         for (int i = 0; i < kEach; ++i) rig.listener->button("left", true, i, 0);

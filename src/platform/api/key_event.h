@@ -74,8 +74,8 @@ struct ListenedKey {
     enum class Kind { Named, Character, Code };
     Kind kind = Kind::Code;
     NamedKey named = NamedKey::Backspace;  // Named
-    char32_t character = 0;               // Character
-    int code = 0;                         // Code: 0 when even that is unknown
+    char32_t character = 0;                // Character
+    int code = 0;                          // Code: 0 when even that is unknown
 
     static ListenedKey of(NamedKey key) { return {Kind::Named, key, 0, 0}; }
     static ListenedKey of(char32_t ch) { return {Kind::Character, NamedKey::Backspace, ch, 0}; }

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/utf8.h"
 #include "core/key_vocabulary.h"
+#include "core/utf8.h"
 #include "platform/win32/key_names.h"
 
 namespace pemiko::win32 {
@@ -114,7 +114,8 @@ std::optional<ListenedKey> KeyTranslator::key_of(const RawInputEvent& e) {
         return ListenedKey::of(static_cast<char32_t>(cps[0]));
     }
     const bool named = named_key_for_vk(e.vk).has_value();
-    const ListenedKey key = listened_key_for_event(e.vk, named ? std::u32string{} : characters_for(e.vk, e.scan));
+    const ListenedKey key =
+        listened_key_for_event(e.vk, named ? std::u32string{} : characters_for(e.vk, e.scan));
     if (e.pressed)
         held_.insert(e.vk);
     else

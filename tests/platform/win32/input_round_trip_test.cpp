@@ -151,8 +151,8 @@ TEST_F(Win32RoundTrip, KeypadDigitsAsTheirCharactersAndKeysWithoutANameByCode) {
         WORD vk;
         const char* form;
     } cases[] = {
-        {VK_NUMPAD0, "'0'"},        {VK_NUMPAD7, "'7'"},   {VK_DECIMAL, "'.'"},
-        {VK_BROWSER_BACK, "<166>"}, {VK_F13, "Key.f13"},   {VK_RCONTROL, "Key.ctrl_r"},
+        {VK_NUMPAD0, "'0'"},        {VK_NUMPAD7, "'7'"}, {VK_DECIMAL, "'.'"},
+        {VK_BROWSER_BACK, "<166>"}, {VK_F13, "Key.f13"}, {VK_RCONTROL, "Key.ctrl_r"},
     };
     for (const auto& c : cases) {
         send_raw_key(c.vk, true);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/key_vocabulary.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
-#include "core/key_vocabulary.h"
 #include "platform/x11/global_listener.h"
 #include "platform/x11/key_names.h"
 #include "platform/x11/keyboard_map.h"
@@ -114,7 +114,8 @@ TEST(X11KeyNames, KeysymsToListenedKeys) {
         {0x1002713, character(U'✓')},
         {XF86XK_Launch5, ListenedKey::of_code(0)},
     };
-    for (const auto& c : cases) EXPECT_TRUE(x11::listened_key_for_keysym(c.sym) == c.key) << std::hex << c.sym;
+    for (const auto& c : cases)
+        EXPECT_TRUE(x11::listened_key_for_keysym(c.sym) == c.key) << std::hex << c.sym;
 }
 
 TEST(X11KeyNames, EveryNamedKeyHasAKeysymThatMapsBack) {
