@@ -37,4 +37,12 @@ struct FreezeTriggers {
 // From the setting "Freeze method": "click" and "ctrl" in any case switch on one trigger each.
 FreezeTriggers freeze_triggers(std::string_view freeze_method);
 
+// What an event does to the shown position: nothing more (a movement), or freeze it into the
+// history as a click or a Control press.
+enum class Freeze { None, Click, Ctrl };
+// The history row's label: "click", "ctrl"; "" for None.
+std::string_view freeze_text(Freeze freeze);
+// Whether the triggers ask for `freeze`.
+bool freezes(const FreezeTriggers& triggers, Freeze freeze);
+
 }  // namespace pemiko

@@ -63,7 +63,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
     const long long right = desktop.x_range.high;
     const long long bottom = desktop.y_range.high;
     build_layout(wx_text(coordinate_text(right, bottom)));
-    show_position({static_cast<int>(right), static_cast<int>(bottom), ""});
+    show_position({static_cast<int>(right), static_cast<int>(bottom), Freeze::None});
 
     Bind(wxEVT_CLOSE_WINDOW, &MouseMonitorFrame::close_window, this);
     GetSizer()->SetSizeHints(this);
@@ -170,9 +170,9 @@ void MouseMonitorFrame::show_position(const MonitorPosition& position) {
         if (label) coords_label->SetLabel(wx_text(*label));
         return label.has_value();
     }();
-    const bool freeze = (position.freeze_kind == "click" && cb_click_freeze->IsChecked()) ||
-                        (position.freeze_kind == "ctrl" && cb_ctrl_freeze->IsChecked());
-    if (freeze) add_history_row(coordinate_text(position.x, position.y), position.freeze_kind);
+    const bool freeze = freezes({cb_click_freeze->IsChecked(), cb_ctrl_freeze->IsChecked()}, position.freeze);
+    if (freeze)
+        add_history_row(coordinate_text(position.x, position.y), std::string(freeze_text(position.freeze)));
     if (label_rebuilt || freeze) {
         GetSizer()->Layout();
         if (freeze) Refresh();

@@ -12,14 +12,14 @@ PointerMonitor::~PointerMonitor() { abort(); }
 
 void PointerMonitor::start() {
     ListenerCallbacks callbacks;
-    callbacks.on_move = [this](int x, int y) { sink_({x, y, ""}); };
+    callbacks.on_move = [this](int x, int y) { sink_({x, y, Freeze::None}); };
     callbacks.on_button = [this](const std::string&, bool pressed, int x, int y) {
-        if (pressed) sink_({x, y, "click"});
+        if (pressed) sink_({x, y, Freeze::Click});
     };
     callbacks.on_key = [this](const ListenedKey& key, bool pressed) {
         if (!pressed || !is_control_key(key)) return;
         const Point at = pointer_->pointer_position();
-        sink_({at.x, at.y, "ctrl"});
+        sink_({at.x, at.y, Freeze::Ctrl});
     };
     listener_->start(std::move(callbacks));
 }

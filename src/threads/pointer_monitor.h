@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
+#include "core/mouse_monitor_text.h"
 #include "platform/api/global_listener.h"
 #include "platform/api/input_synth.h"
 
@@ -16,7 +16,7 @@ namespace pemiko {
 struct MonitorPosition {
     int x = 0;
     int y = 0;
-    std::string freeze_kind;  // "" for a movement, "click" or "ctrl"
+    Freeze freeze = Freeze::None;
     bool operator==(const MonitorPosition&) const = default;
 };
 
