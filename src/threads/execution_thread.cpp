@@ -28,14 +28,6 @@ ExecutionThread::~ExecutionThread() {
     interpreter_.stop();
     clock_->cut_sleeps_short(true);
     join();
-    // The operation under way when abort released everything may have pressed again.
-    if (aborted_) {
-        try {
-            interpreter_.abort();
-        } catch (...) {
-            // The backend is gone; there is nothing left to release.
-        }
-    }
     clock_->cut_sleeps_short(false);
 }
 
