@@ -1,10 +1,11 @@
 #pragma once
 // A key as the global listener reports it: a named key, the character the key produced, or, for
 // a key with neither, its Windows virtual-key code (which the key table looks up). The recorder
-// makes the raw-line text of it (core/listener_logic.h).
+// makes the raw-line text of it (core/recorded_key.h).
 
 namespace pemiko {
 
+// The keys with a name of their own, the same on every platform (core/key_vocabulary.h).
 enum class NamedKey {
     Backspace,
     Tab,
