@@ -3,7 +3,7 @@
 //
 // Windows removes a low-level hook whose callback is slow, so the hooks run on a thread of
 // their own with a message loop and only copy each event into a queue. A second thread turns
-// the events into key text forms and calls the callbacks, in order.
+// the events into keys and calls the callbacks, in order.
 
 #include <windows.h>
 
