@@ -99,7 +99,7 @@ void BM_AbortLatency(benchmark::State& state) {
             state.range(0) == 0 ? std::vector<std::string>{"Loop forever {", "Type:abcdefgh", "}"}
                                 : std::vector<std::string>{"Loop forever {", "Key a tap", "}"};
         ExecutionThread thread(
-            synth, lines, {0, 0, 0.001}, {}, [](const std::string&) { return true; }, clock);
+            synth, lines, {0, 0, 0.001}, {}, [](RunOutcome) { return true; }, clock);
         thread.start();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         const double t0 = clock->now();

@@ -12,14 +12,13 @@
 #include "core/listener_logic.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
-#include "threads/listener_thread.h"
+#include "threads/gesture_listener.h"
 
 namespace {
 
 using namespace pemiko;
 
 struct NoPauses : ListenerOwner {
-    std::string window_name() const override { return std::string(kRecordDialogName); }
     PauseOption pause_option() const override { return PauseOption::NoPauses; }
     std::string pause_threshold_text() const override { return ""; }
 };
@@ -43,10 +42,11 @@ void BM_RecordTapBurst(benchmark::State& state) {
         NoPauses owner;
         ListenerServices services;
         services.clock = &clock;
-        ListenerThread listener(owner, std::move(global), services, PEMIKO_SOURCE_DATA_DIR "/",
-                                {.listen_to_key = true, .listen_to_mouse = false, .record = true});
+        GestureListener listener(owner, std::move(global), services, PEMIKO_SOURCE_DATA_DIR "/",
+                                 {.listen_to_key = true,
+                                  .listen_to_mouse = false,
+                                  .recording = {.record = true, .record_pauses = true}});
         listener.start();
-        listener.wait_until_listening();
         listener.set_in_action(true);  // the burst is about delivery, not the gesture
 
         const auto start = std::chrono::steady_clock::now();

@@ -12,23 +12,57 @@
 #include "core/utf8_path.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
-#include "threads/listener_thread.h"
+#include "threads/gesture_listener.h"
 
 namespace pemiko::cli {
 
 namespace {
 
-// Plays the record dialog's part for the listener: its window name and its pause option.
+// Plays the record dialog's part for the listener: its pause option.
 class CommandLineRecorder : public ListenerOwner {
 public:
     explicit CommandLineRecorder(const RecordOptions& o) : options_(o) {}
-    std::string window_name() const override { return std::string(kRecordDialogName); }
     PauseOption pause_option() const override { return options_.pauses; }
     std::string pause_threshold_text() const override { return options_.pause_threshold; }
 
 private:
     const RecordOptions options_;
 };
+
+// Records until the stop gesture (with --once) or Ctrl+C, writing each gesture step to standard
+// error, and gives the compiled workflow lines.
+std::vector<std::string> record_until_done(const RecordOptions& options, SystemInfo& system) {
+    SteadyClock clock;
+    auto pointer = make_input_synth(clock);
+    CommandLineRecorder owner(options);
+    std::mutex stderr_mutex;
+    const auto say = [&](std::string_view text) {
+        std::lock_guard lock(stderr_mutex);
+        std::cerr << text << std::endl;
+    };
+    std::atomic<bool> completed{false};
+    ListenerServices services;
+    services.clock = &clock;
+    services.caps_lock_on = [&] { return system.caps_lock_on(); };
+    services.pointer_position = [&] { return pointer->pointer_position(); };
+    services.post = [&](Gesture gesture) {
+        say(message_text(gesture));
+        if (gesture == Gesture::Stop) completed = true;
+        return true;
+    };
+    std::atomic<bool> interrupted{false};
+    SignalWatcher watcher([&] { interrupted = true; });
+    GestureListener listener(owner, make_global_listener(), services, resolve_data_folders().resources,
+                             {.listen_to_key = true,
+                              .listen_to_mouse = true,
+                              .recording = {.record = true, .record_pauses = true}});
+    listener.start();
+    say("Start" + SoftwareInfo::instance().start_stop_directions + "; press it 3 more times to stop" +
+        (options.once ? "." : ", Ctrl+C to finish."));
+    while (!interrupted.load() && !(options.once && completed.load()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return listener.abort().value_or(std::vector<std::string>{});
+}
 
 }  // namespace
 
@@ -48,41 +82,8 @@ int record_command(const std::vector<std::string>& args) {
     block_stop_signals();
     const RecordOptions& options = parsed;
     try {
-        SteadyClock clock;
         auto system = make_system_info();
-        auto synth = make_input_synth(clock);
-        CommandLineRecorder owner(options);
-
-        std::mutex stderr_mutex;
-        std::atomic<bool> completed{false};
-        ListenerServices services;
-        services.clock = &clock;
-        services.caps_lock_on = [&] { return system->caps_lock_on(); };
-        services.pointer_position = [&] { return synth->pointer_position(); };
-        services.post = [&](const std::string& message) {
-            {
-                std::lock_guard lock(stderr_mutex);
-                std::cerr << message << std::endl;
-            }
-            if (message == "Completed!") completed = true;
-            return true;
-        };
-        std::atomic<bool> interrupted{false};
-        SignalWatcher watcher([&] { interrupted = true; });
-        ListenerThread listener(owner, make_global_listener(), services, resolve_data_folders().resources,
-                                {.listen_to_key = true, .listen_to_mouse = true, .record = true});
-        listener.start();
-        listener.wait_until_listening();
-        {
-            std::lock_guard lock(stderr_mutex);
-            std::cerr << "Start" << SoftwareInfo::instance().start_stop_directions
-                      << "; press it 3 more times to stop" << (options.once ? "." : ", Ctrl+C to finish.")
-                      << std::endl;
-        }
-        while (!interrupted.load() && !(options.once && completed.load()))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-
-        const std::vector<std::string> lines = listener.abort().value_or(std::vector<std::string>{});
+        const std::vector<std::string> lines = record_until_done(options, *system);
         if (lines.empty()) {
             std::cerr << "No actions detected nor recorded." << std::endl;
             return kExitProblems;

@@ -27,9 +27,9 @@ std::shared_ptr<SystemInfo> system_info_if_available() {
     }
 }
 
-int exit_status_of(const std::optional<std::string>& result) {
+int exit_status_of(const std::optional<RunOutcome>& result) {
     if (!result) return kExitInterrupted;
-    return *result == kCompletedMessage ? kExitOk : kExitFailSafe;
+    return *result == RunOutcome::Completed ? kExitOk : kExitFailSafe;
 }
 
 int dry_run(const RunArguments& args, const std::vector<std::string>& lines) {
@@ -40,7 +40,7 @@ int dry_run(const RunArguments& args, const std::vector<std::string>& lines) {
     synth.set_sink([&](const TraceEvent& e) { std::cout << dry_run_line(e, run_start) << '\n'; });
     Interpreter interpreter(synth, clock, args.options, platform_variable_sources(system_info_if_available()),
                             special_key_names_to_release());
-    std::optional<std::string> result;
+    std::optional<RunOutcome> result;
     try {
         // The virtual clock belongs to the run's thread: a signal only stops the walk.
         SignalWatcher watcher([&] { interpreter.stop(); });
@@ -50,7 +50,8 @@ int dry_run(const RunArguments& args, const std::vector<std::string>& lines) {
         std::cerr << "pemiko-cli run: the run stopped: " << e.what() << "\n";
         return kExitUsage;
     }
-    if (result) std::cout << dry_run_result_line(clock.now(), *result, run_start) << '\n';
+    if (result)
+        std::cout << dry_run_result_line(clock.now(), std::string(message_text(*result)), run_start) << '\n';
     std::cout.flush();
     return exit_status_of(result);
 }
@@ -69,7 +70,7 @@ int real_run(const RunArguments& args, const std::vector<std::string>& lines) {
     Interpreter interpreter(*synth, clock, args.options,
                             platform_variable_sources(system_info_if_available()),
                             special_key_names_to_release());
-    std::optional<std::string> result;
+    std::optional<RunOutcome> result;
     bool interrupted = false;
     try {
         SignalWatcher watcher([&] { interpreter.abort(); });
@@ -84,7 +85,7 @@ int real_run(const RunArguments& args, const std::vector<std::string>& lines) {
         std::cerr << "pemiko-cli run: the run stopped: " << e.what() << "\n";
         return kExitUsage;
     }
-    if (!result || interrupted || *result == kFailsafeMessage) {
+    if (!result || interrupted || *result == RunOutcome::FailSafe) {
         // Release again now that the worker is idle: a chord that was under way during the first
         // release has let go by now, but a key it pressed must not stay down.
         interpreter.abort();
@@ -96,7 +97,7 @@ int real_run(const RunArguments& args, const std::vector<std::string>& lines) {
         std::cerr << "pemiko-cli run: interrupted; held keys and the left button were released.\n";
         return kExitInterrupted;
     }
-    std::cout << *result << std::endl;
+    std::cout << message_text(*result) << std::endl;
     return exit_status_of(result);
 }
 

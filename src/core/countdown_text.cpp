@@ -4,16 +4,29 @@
 
 namespace pemiko {
 
-CountdownText countdown_text(std::string_view message, std::string_view verb) {
-    CountdownText text{replace_all(message, "Action", verb), std::nullopt};
-    if (message == "Action in 3" || message == "Stopping in 3") {
-        text.light = " 2 1";
-    } else if (message == "Action in 3 2" || message == "Stopping in 3 2") {
-        text.light = " 1";
-    } else if (message == "Action" || message == "Completed!" || message == "Failsafe triggered") {
-        text.light = "";
+namespace {
+
+std::string_view still_to_come(const ControlMessage& message) {
+    const auto* gesture = std::get_if<Gesture>(&message);
+    if (!gesture) return "";
+    switch (*gesture) {
+        case Gesture::StartIn3:
+        case Gesture::StopIn3:
+            return " 2 1";
+        case Gesture::StartIn3_2:
+        case Gesture::StopIn3_2:
+            return " 1";
+        case Gesture::Start:
+        case Gesture::Stop:
+            break;
     }
-    return text;
+    return "";
+}
+
+}  // namespace
+
+CountdownText countdown_text(const ControlMessage& message, std::string_view verb) {
+    return {replace_all(message_text(message), "Action", verb), std::string(still_to_come(message))};
 }
 
 }  // namespace pemiko

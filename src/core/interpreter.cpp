@@ -78,7 +78,7 @@ Interpreter::Interpreter(InputSynth& synth, Clock& clock, ExecutionOptions optio
     keep_running_ = true;
 }
 
-std::optional<std::string> Interpreter::run(std::vector<std::string> lines) {
+std::optional<RunOutcome> Interpreter::run(std::vector<std::string> lines) {
     const Size screen = synth_.screen_size();
     drag_duration_scale_ = std::hypot(static_cast<double>(screen.width), static_cast<double>(screen.height));
     BlockStructure blocks = block_structure_of(lines);
@@ -114,10 +114,10 @@ std::optional<std::string> Interpreter::run(std::vector<std::string> lines) {
         }
     } catch (const FailSafe&) {
         keep_running_ = false;
-        return std::string(kFailsafeMessage);
+        return RunOutcome::FailSafe;
     }
     if (!keep_running_) return std::nullopt;
-    return std::string(kCompletedMessage);
+    return RunOutcome::Completed;
 }
 
 Interpreter::Range Interpreter::execute_line(const std::string& line, long index) {

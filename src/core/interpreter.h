@@ -17,15 +17,13 @@
 #include <variant>
 #include <vector>
 
+#include "core/control_messages.h"
 #include "core/line_language.h"
 #include "platform/api/input_synth.h"
 
 namespace pemiko {
 
 class Clock;
-
-inline constexpr std::string_view kCompletedMessage = "Completed!";
-inline constexpr std::string_view kFailsafeMessage = "Failsafe triggered";
 
 // The longest text a line may become once its variables are replaced (16 MiB).
 inline constexpr std::size_t kMaxValueBytes = std::size_t{16} << 20;
@@ -61,10 +59,10 @@ public:
     Interpreter(InputSynth& synth, Clock& clock, ExecutionOptions options, VariableSources sources,
                 std::vector<std::string> release_keys);
 
-    // Runs the whole workflow. Returns the final message ("Completed!" or "Failsafe triggered"),
-    // or nothing when the run was stopped by `abort` or `stop`. Throws std::runtime_error, before
+    // Runs the whole workflow. Returns how it ended (completed, or stopped by the fail-safe), or
+    // nothing when the run was stopped by `abort` or `stop`. Throws std::runtime_error, before
     // any input, for a workflow it refuses (blocks nested deeper than kMaxBlockDepth).
-    std::optional<std::string> run(std::vector<std::string> lines);
+    std::optional<RunOutcome> run(std::vector<std::string> lines);
 
     // Executes one line of the workflow being run (index into it) and returns the range of lines
     // it covered: (index, index + 1), or (index, end) for a Loop line whose closing line is end.

@@ -12,15 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/control_messages.h"
 #include "core/key_table.h"
 #include "platform/api/input_synth.h"
+#include "platform/api/key_event.h"
 
 namespace pemiko {
 
 class Clock;
-
-// The window name of the record dialog; only its owner's pause option is read.
-inline constexpr std::string_view kRecordDialogName = "record_counter_dialog";
 
 // The three radio buttons "No pauses", "All pauses over 0.5" and "Pauses over".
 enum class PauseOption { NoPauses, AllPausesOver05, PausesOver };
@@ -30,7 +29,6 @@ enum class PauseOption { NoPauses, AllPausesOver05, PausesOver };
 class ListenerOwner {
 public:
     virtual ~ListenerOwner() = default;
-    virtual std::string window_name() const = 0;
     virtual PauseOption pause_option() const = 0;
     // The text of the threshold box "some_sleep_thresh".
     virtual std::string pause_threshold_text() const = 0;
@@ -46,22 +44,29 @@ struct ListenerServices {
     const Clock* clock = nullptr;
     std::function<bool()> caps_lock_on;
     std::function<Point()> pointer_position;
-    // Sends a gesture message to the owner; the result (delivered or not) is not needed here.
-    std::function<bool(const std::string&)> post;
+    // Tells the owner of a gesture step; the result (delivered or not) is not needed here.
+    std::function<bool(Gesture)> post;
+};
+
+// What the listener keeps: nothing, the raw event lines, or those with "Wait" lines for the
+// pauses between them (as long as the owner's pause option asks for them).
+struct RecordingMode {
+    bool record = false;
+    bool record_pauses = false;
 };
 
 // The raw line for a key event while in action ("Key a press", "Key ctrl_l release at (3, 4)").
-std::string key_event_line(std::string_view text_form, bool pressed, const KeyTable& table,
+std::string key_event_line(const ListenedKey& key, bool pressed, const KeyTable& table,
                            const ListenerServices& services);
 
 class ListenerLogic {
 public:
-    ListenerLogic(const ListenerOwner& owner, KeyTable table, ListenerServices services, bool record);
+    ListenerLogic(const ListenerOwner& owner, KeyTable table, ListenerServices services, RecordingMode mode);
 
     // Forgets the gesture count and the last input time (a listener starting to run).
     void reset();
 
-    void on_key(std::string_view text_form, bool pressed);
+    void on_key(const ListenedKey& key, bool pressed);
     void on_button(std::string_view button, bool pressed, int x, int y);
 
     bool in_action() const { return in_action_.load(); }
@@ -80,7 +85,7 @@ private:
     const ListenerOwner& owner_;
     const KeyTable table_;
     const ListenerServices services_;
-    const bool record_;
+    const RecordingMode mode_;
 
     std::atomic<bool> in_action_{false};
     std::atomic<int> ctrls_{0};

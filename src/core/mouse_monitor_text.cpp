@@ -28,8 +28,20 @@ FreezeTriggers freeze_triggers(std::string_view freeze_method) {
     return {contains(method, "click"), contains(method, "ctrl")};
 }
 
-bool is_control_key(std::string_view key) {
-    return key == "Key.ctrl_l" || key == "Key.ctrl_r" || key == "Key.ctrl";
+std::string_view freeze_text(Freeze freeze) {
+    switch (freeze) {
+        case Freeze::Click:
+            return "click";
+        case Freeze::Ctrl:
+            return "ctrl";
+        case Freeze::None:
+            break;
+    }
+    return "";
+}
+
+bool freezes(const FreezeTriggers& triggers, Freeze freeze) {
+    return (freeze == Freeze::Click && triggers.click) || (freeze == Freeze::Ctrl && triggers.ctrl);
 }
 
 }  // namespace pemiko

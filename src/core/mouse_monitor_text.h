@@ -37,7 +37,12 @@ struct FreezeTriggers {
 // From the setting "Freeze method": "click" and "ctrl" in any case switch on one trigger each.
 FreezeTriggers freeze_triggers(std::string_view freeze_method);
 
-// Whether a key in the listener's text form is a Control key, left or right.
-bool is_control_key(std::string_view key);
+// What an event does to the shown position: nothing more (a movement), or freeze it into the
+// history as a click or a Control press.
+enum class Freeze { None, Click, Ctrl };
+// The history row's label: "click", "ctrl"; "" for None.
+std::string_view freeze_text(Freeze freeze);
+// Whether the triggers ask for `freeze`.
+bool freezes(const FreezeTriggers& triggers, Freeze freeze);
 
 }  // namespace pemiko

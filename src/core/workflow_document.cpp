@@ -3,6 +3,7 @@
 #include "core/command_deletion_order.h"
 #include "core/line_rewrite.h"
 #include "core/loop_commands_move.h"
+#include "core/recording_merge.h"
 #include "core/workflow_messages.h"
 
 namespace pemiko {
@@ -162,9 +163,8 @@ DocumentChange WorkflowDocument::replace_all(std::vector<std::string> lines) {
 
 DocumentChange WorkflowDocument::merge_recording(const std::vector<std::string>& recorded, bool overwrite) {
     if (recorded.empty()) return {};
-    std::vector<std::string> merged = overwrite ? std::vector<std::string>{} : lines_;
-    merged.insert(merged.end(), recorded.begin(), recorded.end());
-    reset_to(std::move(merged));
+    reset_to(
+        lines_with_recording(lines_, recorded, overwrite ? RecordMethod::Overwrite : RecordMethod::Append));
     return whole();
 }
 

@@ -20,30 +20,32 @@ CtrlCounterDialog::CtrlCounterDialog(EditFrame& editor, const wxString& caption,
                wxString::FromUTF8(window_name)),
       parent(editor),
       settings(load_option_settings(editor.software_info.data_directory)),
-      thread_event_id(wxNewEventType()),
-      owner_(window_name),
-      mailbox_(this, thread_event_id),
+      queue_(this),
       verb_(std::move(verb)) {}
 
 CtrlCounterDialog::~CtrlCounterDialog() {
     stop_listening();
     // The listener uses the owner and input below; it goes first.
-    listener_thread.reset();
+    listener.reset();
 }
 
-void CtrlCounterDialog::start_listening(ListenerThread::Options options) {
-    Bind(wxEventTypeTag<ResultEvent>(thread_event_id), &CtrlCounterDialog::read_thread_event_input, this);
-    listener_thread = std::make_unique<ListenerThread>(owner_, make_global_listener(),
-                                                       listener_input_.listener_services(mailbox_.poster()),
-                                                       parent.software_info.resource_directory, options);
-    listener_thread->start();
-    listener_thread->wait_until_listening();
+void CtrlCounterDialog::start_listening(GestureListener::Options options) {
+    auto post = message_poster();
+    listener = std::make_unique<GestureListener>(
+        owner_, make_global_listener(),
+        listener_input_.listener_services([post](Gesture gesture) { return post(gesture); }),
+        parent.software_info.resource_directory, options);
+    listener->start();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { close_window(); });
 }
 
+std::function<bool(const ControlMessage&)> CtrlCounterDialog::message_poster() {
+    return queue_.poster<ControlMessage>([this](const ControlMessage& message) { read_message(message); });
+}
+
 void CtrlCounterDialog::stop_listening() {
-    mailbox_.close();
-    if (listener_thread) listener_thread->abort();
+    queue_.close();
+    if (listener) listener->abort();
 }
 
 wxBoxSizer* CtrlCounterDialog::begin_layout(const std::string& picture_file) {
@@ -83,9 +85,8 @@ void CtrlCounterDialog::show_finish_button() {
     finish_btn->SetFocus();
 }
 
-void CtrlCounterDialog::read_thread_event_input(ResultEvent& event) {
+void CtrlCounterDialog::read_message(const ControlMessage& message) {
     if (closed_) return;
-    const std::string& message = event.text();
     show_countdown(countdown, message, verb_);
     react_to(message);
     refit_counter_window(this, done);

@@ -1,6 +1,6 @@
 #pragma once
 // What the record and execute control windows have in common: the listener that counts the
-// right-Control presses and the mailbox its messages arrive through, the countdown, the Finish
+// right-Control presses and the queue its messages arrive through, the countdown, the Finish
 // button at the bottom, and closing, which stops the listener before the window goes.
 
 #include <wx/dialog.h>
@@ -9,10 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "core/control_messages.h"
 #include "core/settings.h"
 #include "gui/ctrl_counter_parts.h"
-#include "gui/result_event.h"
-#include "threads/listener_thread.h"
+#include "gui/worker_queue.h"
+#include "threads/gesture_listener.h"
 
 class wxBoxSizer;
 class wxButton;
@@ -27,29 +28,27 @@ public:
     ~CtrlCounterDialog() override;
 
     // Shows the countdown the message describes, lets the window react to it, then refits it.
-    void read_thread_event_input(ResultEvent& event);
+    void read_message(const ControlMessage& message);
     // Stops the listener and what the window started, then ends the window (modal or not).
     void close_window();
 
     EditFrame& parent;
     const Settings settings;
     bool done = false;
-    const wxEventType thread_event_id;
-    std::unique_ptr<ListenerThread> listener_thread;
+    std::unique_ptr<GestureListener> listener;
     CountdownRow countdown;
     wxStaticText* spacer_a = nullptr;
     wxButton* finish_btn = nullptr;
 
 protected:
-    // `window_name` names the window for the listener and for lookups; `verb` replaces "Action"
-    // in the countdown.
+    // `window_name` names the window for lookups; `verb` replaces "Action" in the countdown.
     CtrlCounterDialog(EditFrame& editor, const wxString& caption, const std::string& window_name,
                       std::string verb);
 
     // The last step of a window's constructor, once its widgets exist: starts the listener and
     // waits until it listens; throws when the key table or the listener is missing.
-    void start_listening(ListenerThread::Options options);
-    // Closes the mailbox and stops the listener; any number of times.
+    void start_listening(GestureListener::Options options);
+    // Closes the queue and stops the listener; any number of times.
     void stop_listening();
 
     // The icon and white background, and a new column that starts with the picture.
@@ -61,12 +60,14 @@ protected:
     void show_finish_button();
 
     // The window's own reaction to a message from its listener or run, after the countdown.
-    virtual void react_to(const std::string& message) = 0;
+    virtual void react_to(const ControlMessage& message) = 0;
+    // How a worker thread hands the window a message.
+    std::function<bool(const ControlMessage&)> message_poster();
     // Called by close_window once the listener has stopped, before the window ends.
     virtual void on_closing() {}
 
     CounterListenerOwner owner_;
-    ResultMailbox mailbox_;
+    WorkerQueue queue_;
     DesktopInput listener_input_;
     bool closed_ = false;
 

@@ -59,16 +59,14 @@ CountdownRow make_countdown_row(wxWindow* parent, const wxString& initial) {
     return countdown;
 }
 
-void show_countdown(const CountdownRow& countdown, const std::string& message, const std::string& verb) {
+void show_countdown(const CountdownRow& countdown, const ControlMessage& message, const std::string& verb) {
     const CountdownText text = countdown_text(message, verb);
     countdown.dark->Show();
     countdown.light->Show();
     countdown.dark->SetLabel(wxString::FromUTF8(text.dark));
     countdown.dark->SetForegroundColour(*wxBLACK);
-    if (text.light) {
-        countdown.light->SetLabel(wxString::FromUTF8(*text.light));
-        if (text.light->empty()) countdown.light->Hide();
-    }
+    countdown.light->SetLabel(wxString::FromUTF8(text.light));
+    if (text.light.empty()) countdown.light->Hide();
 }
 
 bool wants_banners(const Settings& settings) {
@@ -97,7 +95,7 @@ DesktopInput::DesktopInput() : clock(std::make_shared<SteadyClock>()), system(ma
     synth = std::shared_ptr<InputSynth>(made.release(), [clock = clock](InputSynth* s) { delete s; });
 }
 
-ListenerServices DesktopInput::listener_services(std::function<bool(const std::string&)> post) const {
+ListenerServices DesktopInput::listener_services(std::function<bool(Gesture)> post) const {
     ListenerServices services;
     services.clock = clock.get();
     services.caps_lock_on = [system = system] { return system->caps_lock_on(); };

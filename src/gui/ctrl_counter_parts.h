@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the record and execute control windows share: styled texts, the header picture, the
 // options pane, the countdown row, the notification banners, the desktop input their listener
-// and runs use, and the owner the listener asks for the window's name and pause option.
+// and runs use, and the owner the listener asks for the pause option.
 
 #include <wx/collpane.h>  // not declared ahead: on Windows the name is a macro
 #include <wx/colour.h>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/control_messages.h"
 #include "core/listener_logic.h"
 #include "core/settings.h"
 #include "platform/api/clock.h"
@@ -55,7 +56,7 @@ struct CountdownRow {
 };
 CountdownRow make_countdown_row(wxWindow* parent, const wxString& initial);
 // Shows both halves with the message's texts, the dark one in black; `verb` replaces "Action".
-void show_countdown(const CountdownRow& countdown, const std::string& message, const std::string& verb);
+void show_countdown(const CountdownRow& countdown, const ControlMessage& message, const std::string& verb);
 
 // Whether the settings ask for desktop banners ("Notifications" is "Banners").
 bool wants_banners(const Settings& settings);
@@ -73,21 +74,18 @@ struct DesktopInput {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<SystemInfo> system;
     std::shared_ptr<InputSynth> synth;  // keeps `clock` alive as long as it lives
-    ListenerServices listener_services(std::function<bool(const std::string&)> post) const;
+    ListenerServices listener_services(std::function<bool(Gesture)> post) const;
 };
 
 // The listener's view of a control window. It asks from its own threads, so the window keeps
 // the answers here (written on the GUI thread) instead of letting the listener read widgets.
 class CounterListenerOwner : public ListenerOwner {
 public:
-    explicit CounterListenerOwner(std::string window_name) : name_(std::move(window_name)) {}
-    std::string window_name() const override { return name_; }
     PauseOption pause_option() const override;
     std::string pause_threshold_text() const override;
     void set_pause(PauseOption option, std::string threshold_text);
 
 private:
-    const std::string name_;
     mutable std::mutex mutex_;
     PauseOption option_ = PauseOption::NoPauses;
     std::string threshold_;

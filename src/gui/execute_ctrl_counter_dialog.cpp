@@ -30,7 +30,7 @@ ExecuteCtrlCounterDialog::ExecuteCtrlCounterDialog(EditFrame& editor, const wxSt
     show_banner_if_wanted(settings, this, "Execution primed",
                           wxString::FromUTF8("Press right CTRL three times to trigger " +
                                              parent.workflow_name() + " execution"));
-    start_listening({.listen_to_key = true, .listen_to_mouse = false, .record = false});
+    start_listening({.listen_to_key = true, .listen_to_mouse = false, .recording = {}});
 }
 
 ExecuteCtrlCounterDialog::~ExecuteCtrlCounterDialog() {
@@ -68,23 +68,29 @@ void ExecuteCtrlCounterDialog::build_layout() {
     end_layout(column, [this] { close_window(); });
 }
 
-void ExecuteCtrlCounterDialog::react_to(const std::string& message) {
-    if (message == "Action in 3") {
+void ExecuteCtrlCounterDialog::react_to(const ControlMessage& message) {
+    if (const auto* outcome = std::get_if<RunOutcome>(&message)) {
+        end_run(*outcome == RunOutcome::FailSafe);
+    } else {
+        react_to_gesture(std::get<Gesture>(message));
+    }
+}
+
+void ExecuteCtrlCounterDialog::react_to_gesture(Gesture gesture) {
+    if (gesture == Gesture::StartIn3) {
         change_font(countdown.dark, 22);  // an earlier outcome may have left it italic
         countdown.dark->SetForegroundColour(*wxBLACK);
         execute_collpane->Hide();
         options_problem->Hide();
         finish_btn->Hide();
-    } else if (message == "Action in 3 2") {
+    } else if (gesture == Gesture::StartIn3_2) {
         execute_collpane->Hide();
-    } else if (message == "Action") {
+    } else if (gesture == Gesture::Start) {
         countdown.dark->SetForegroundColour(kDarkGreen);
         executing_message->Show();
         start_execution_thread();
-    } else if (message == "Completed!") {
+    } else if (gesture == Gesture::Stop) {
         end_run(false);
-    } else if (message == "Failsafe triggered") {
-        end_run(true);
     }
 }
 
@@ -120,14 +126,15 @@ bool ExecuteCtrlCounterDialog::start_execution_thread() {
         ExecutionOptions{.pause = execution_pause,
                          .mouse_duration = execution_mouse_dur,
                          .type_interval = execution_type_intrv},
-        platform_variable_sources(run_input_->system), mailbox_.poster(), run_input_->clock);
+        platform_variable_sources(run_input_->system),
+        [post = message_poster()](RunOutcome outcome) { return post(outcome); }, run_input_->clock);
     execution_thread->start();
     return true;
 }
 
 void ExecuteCtrlCounterDialog::refuse_run(const std::string& problem, wxWindow* box) {
     // Nothing runs, so the gesture starts over: the next three presses start a run again.
-    if (listener_thread) listener_thread->set_in_action(false);
+    if (listener) listener->set_in_action(false);
     countdown.dark->SetLabel("Execution Not Started");
     change_font(countdown.dark, 22, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, kDarkRed);
     executing_message->Hide();
@@ -145,7 +152,7 @@ void ExecuteCtrlCounterDialog::refuse_run(const std::string& problem, wxWindow* 
 
 void ExecuteCtrlCounterDialog::end_run(bool by_fail_safe) {
     if (execution_thread) execution_thread->abort();
-    if (listener_thread) listener_thread->set_in_action(false);
+    if (listener) listener->set_in_action(false);
     const wxString name = wxString::FromUTF8(parent.workflow_name());
     if (by_fail_safe) {
         start_directions->Hide();

@@ -40,7 +40,8 @@ public:
 
 private:
     void build_layout();
-    void react_to(const std::string& message) override;
+    void react_to(const ControlMessage& message) override;
+    void react_to_gesture(Gesture gesture);
     void on_closing() override;
     void end_run(bool by_fail_safe);
     void refuse_run(const std::string& problem, wxWindow* box);

@@ -36,15 +36,15 @@ SteadyClock& monitor_clock() {
     return clock;
 }
 
-std::unique_ptr<MonitorThread> platform_monitor_thread(MonitorThread::Sink sink) {
-    return std::make_unique<MonitorThread>(make_global_listener(), make_input_synth(monitor_clock()),
-                                           std::move(sink));
+std::unique_ptr<PointerMonitor> platform_pointer_monitor(PointerMonitor::Sink sink) {
+    return std::make_unique<PointerMonitor>(make_global_listener(), make_input_synth(monitor_clock()),
+                                            std::move(sink));
 }
 
 }  // namespace
 
-MouseMonitorFrame::ThreadFactory& MouseMonitorFrame::thread_factory() {
-    static ThreadFactory factory = platform_monitor_thread;
+MouseMonitorFrame::MonitorFactory& MouseMonitorFrame::monitor_factory() {
+    static MonitorFactory factory = platform_pointer_monitor;
     return factory;
 }
 
@@ -63,7 +63,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
     const long long right = desktop.x_range.high;
     const long long bottom = desktop.y_range.high;
     build_layout(wx_text(coordinate_text(right, bottom)));
-    show_position({static_cast<int>(right), static_cast<int>(bottom), ""});
+    show_position({static_cast<int>(right), static_cast<int>(bottom), Freeze::None});
 
     Bind(wxEVT_CLOSE_WINDOW, &MouseMonitorFrame::close_window, this);
     GetSizer()->SetSizeHints(this);
@@ -73,7 +73,8 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
 }
 
 MouseMonitorFrame::~MouseMonitorFrame() {
-    if (monitor_thread) monitor_thread->abort();
+    queue_.close();
+    if (pointer_monitor) pointer_monitor->abort();
     if (SingleInstanceWindows::mouse_monitor == this) SingleInstanceWindows::mouse_monitor = nullptr;
 }
 
@@ -169,9 +170,9 @@ void MouseMonitorFrame::show_position(const MonitorPosition& position) {
         if (label) coords_label->SetLabel(wx_text(*label));
         return label.has_value();
     }();
-    const bool freeze = (position.freeze_kind == "click" && cb_click_freeze->IsChecked()) ||
-                        (position.freeze_kind == "ctrl" && cb_ctrl_freeze->IsChecked());
-    if (freeze) add_history_row(coordinate_text(position.x, position.y), position.freeze_kind);
+    const bool freeze = freezes({cb_click_freeze->IsChecked(), cb_ctrl_freeze->IsChecked()}, position.freeze);
+    if (freeze)
+        add_history_row(coordinate_text(position.x, position.y), std::string(freeze_text(position.freeze)));
     if (label_rebuilt || freeze) {
         GetSizer()->Layout();
         if (freeze) Refresh();
@@ -210,12 +211,11 @@ void MouseMonitorFrame::toggle_stay_on_top() {
 
 void MouseMonitorFrame::start_watching() {
     try {
-        monitor_thread = thread_factory()([this](const MonitorPosition& position) {
-            CallAfter([this, position] { show_position(position); });
-        });
-        monitor_thread->run();
+        pointer_monitor = monitor_factory()(queue_.poster<MonitorPosition>(
+            [this](const MonitorPosition& position) { show_position(position); }));
+        pointer_monitor->start();
     } catch (const std::exception& error) {
-        monitor_thread.reset();
+        pointer_monitor.reset();
         wxMessageDialog message(
             this,
             wx_text(std::string("The mouse monitor cannot watch the desktop: ") + error.what() +
@@ -227,7 +227,8 @@ void MouseMonitorFrame::start_watching() {
 }
 
 void MouseMonitorFrame::close_window(wxCloseEvent& event) {
-    if (monitor_thread) monitor_thread->abort();
+    queue_.close();
+    if (pointer_monitor) pointer_monitor->abort();
     if (owner_) owner_->Layout();
     event.Skip();
 }

@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "core/mouse_monitor_text.h"
-#include "threads/monitor_thread.h"
+#include "gui/worker_queue.h"
+#include "threads/pointer_monitor.h"
 
 class wxBoxSizer;
 class wxMenuItem;
@@ -21,8 +22,8 @@ namespace pemiko {
 class MouseMonitorFrame : public wxFrame {
 public:
     // The watcher of pointer and keyboard; the program's uses the platform backend.
-    using ThreadFactory = std::function<std::unique_ptr<MonitorThread>(MonitorThread::Sink)>;
-    static ThreadFactory& thread_factory();
+    using MonitorFactory = std::function<std::unique_ptr<PointerMonitor>(PointerMonitor::Sink)>;
+    static MonitorFactory& monitor_factory();
 
     explicit MouseMonitorFrame(wxWindow* owner);
     ~MouseMonitorFrame() override;
@@ -40,7 +41,7 @@ public:
     wxStaticText* coords_label = nullptr;
     wxPanel* freeze_panel = nullptr;
     wxBoxSizer* vbox_freeze = nullptr;
-    std::unique_ptr<MonitorThread> monitor_thread;
+    std::unique_ptr<PointerMonitor> pointer_monitor;
 
     struct HistoryRow {
         wxSizer* row;
@@ -58,6 +59,7 @@ private:
 
     wxWindow* owner_;
     AxisLabelTracker label_tracker_;
+    WorkerQueue queue_{this};
 };
 
 // The menu handler: opens the monitor for `window`, or brings the open one to the front.

@@ -17,10 +17,12 @@
 namespace pemiko {
 
 RecordCtrlCounterDialog::RecordCtrlCounterDialog(EditFrame& editor, const wxString& caption)
-    : CtrlCounterDialog(editor, caption, std::string(kRecordDialogName), "Recording") {
+    : CtrlCounterDialog(editor, caption, kRecordCounterDialogName, "Recording") {
     build_layout();
     share_pause_option();
-    start_listening({.listen_to_key = true, .listen_to_mouse = true, .record = true});
+    start_listening({.listen_to_key = true,
+                     .listen_to_mouse = true,
+                     .recording = {.record = true, .record_pauses = true}});
 }
 
 void RecordCtrlCounterDialog::build_layout() {
@@ -66,10 +68,13 @@ void RecordCtrlCounterDialog::share_pause_option() {
     owner_.set_pause(option, options.some_sleep_thresh->GetValue().ToStdString(wxConvUTF8));
 }
 
-void RecordCtrlCounterDialog::react_to(const std::string& message) {
-    if (message == "Action in 3" || message == "Action in 3 2") {
+void RecordCtrlCounterDialog::react_to(const ControlMessage& message) {
+    // Only the gesture reaches this window: it starts no run.
+    const auto* gesture = std::get_if<Gesture>(&message);
+    if (!gesture) return;
+    if (*gesture == Gesture::StartIn3 || *gesture == Gesture::StartIn3_2) {
         record_collpane->Hide();
-    } else if (message == "Action") {
+    } else if (*gesture == Gesture::Start) {
         countdown_dark->SetForegroundColour(kDarkRed);
         directions_a->SetLabel(wxString::FromUTF8("Stop" + parent.software_info.start_stop_directions));
         directions_a->Show();
@@ -78,7 +83,7 @@ void RecordCtrlCounterDialog::react_to(const std::string& message) {
         record_collpane->Hide();
         show_banner_if_wanted(settings, this, "Recording started",
                               "Perform actions to record them in Pemiko");
-    } else if (message == "Completed!") {
+    } else if (*gesture == Gesture::Stop) {
         directions_a->Hide();
         change_font(countdown_dark, 22);
         recording_message_a->Hide();
@@ -90,8 +95,7 @@ void RecordCtrlCounterDialog::react_to(const std::string& message) {
 
 void RecordCtrlCounterDialog::finish() {
     const std::vector<std::string> recorded =
-        listener_thread ? listener_thread->abort().value_or(std::vector<std::string>{})
-                        : std::vector<std::string>{};
+        listener ? listener->abort().value_or(std::vector<std::string>{}) : std::vector<std::string>{};
     if (!recorded.empty()) {
         const bool overwrite = options.record_method->GetStringSelection() == "Overwrite";
         parent.follow(parent.document.merge_recording(recorded, overwrite));

@@ -12,6 +12,8 @@ class wxStaticText;
 
 namespace pemiko {
 
+inline constexpr const char* kRecordCounterDialogName = "record_counter_dialog";
+
 class RecordCtrlCounterDialog : public CtrlCounterDialog {
 public:
     // Starts listening; throws when the key table or the listener is missing.
@@ -30,7 +32,7 @@ public:
 
 private:
     void build_layout();
-    void react_to(const std::string& message) override;
+    void react_to(const ControlMessage& message) override;
     void on_closing() override;
     // Hands the listener the pause option as the widgets show it now.
     void share_pause_option();

@@ -1,6 +1,5 @@
 #include "threads/execution_thread.h"
 
-#include <atomic>
 #include <iostream>
 
 #include "core/key_names.h"
@@ -8,67 +7,69 @@
 
 namespace pemiko {
 
-struct ExecutionThread::State {
-    std::shared_ptr<InputSynth> synth;
-    std::shared_ptr<Clock> clock;
-    std::vector<std::string> lines;
-    PostFn post;
-    Interpreter interpreter;
-    std::atomic<bool> finished{false};
+namespace {
 
-    State(std::shared_ptr<InputSynth> s, std::shared_ptr<Clock> c, std::vector<std::string> l,
-          ExecutionOptions options, VariableSources sources, PostFn p)
-        : synth(std::move(s)),
-          clock(std::move(c)),
-          lines(std::move(l)),
-          post(std::move(p)),
-          interpreter(*synth, *clock, options, std::move(sources), special_key_names_to_release()) {}
-};
+std::shared_ptr<Clock> real_clock_unless(std::shared_ptr<Clock> clock) {
+    return clock ? std::move(clock) : std::make_shared<SteadyClock>();
+}
+
+}  // namespace
 
 ExecutionThread::ExecutionThread(std::shared_ptr<InputSynth> synth, std::vector<std::string> lines_to_execute,
                                  ExecutionOptions options, VariableSources sources, PostFn post,
-                                 std::shared_ptr<Clock> clock) {
-    if (!clock) clock = std::make_shared<SteadyClock>();
-    state_ = std::make_shared<State>(std::move(synth), std::move(clock), std::move(lines_to_execute), options,
-                                     std::move(sources), std::move(post));
-}
+                                 std::shared_ptr<Clock> clock)
+    : synth_(std::move(synth)),
+      clock_(real_clock_unless(std::move(clock))),
+      lines_(std::move(lines_to_execute)),
+      post_(std::move(post)),
+      interpreter_(*synth_, *clock_, options, std::move(sources), special_key_names_to_release()) {}
 
 ExecutionThread::~ExecutionThread() {
-    state_->interpreter.stop();
-    if (worker_.joinable()) worker_.detach();
+    interpreter_.stop();
+    clock_->cut_sleeps_short(true);
+    join();
+    clock_->cut_sleeps_short(false);
 }
 
 void ExecutionThread::start() {
-    if (worker_.joinable() || state_->finished) return;  // one run per thread object
-    worker_ = std::thread([state = state_] {
-        std::optional<std::string> message;
-        try {
-            message = state->interpreter.run(state->lines);
-        } catch (const std::exception& e) {
-            // A backend that fails (the display went away) ends the run; an exception escaping a
-            // worker thread would end the whole program.
-            state->interpreter.stop();
-            std::cerr << "The run stopped: " << e.what() << std::endl;
-        }
-        if (message) {
-            bool delivered = false;
-            try {
-                delivered = state->post && state->post(*message);
-            } catch (...) {
-                delivered = false;
-            }
-            if (!delivered) std::cout << kReceiverGoneMessage << std::endl;
-        }
-        state->finished = true;
-    });
+    if (worker_.joinable() || finished_) return;  // one run per thread object
+    // The clock may come from an earlier run that was stopped.
+    if (!aborted_) clock_->cut_sleeps_short(false);
+    worker_ = std::thread([this] { run(); });
 }
 
-void ExecutionThread::abort() { state_->interpreter.abort(); }
+void ExecutionThread::run() {
+    std::optional<RunOutcome> outcome;
+    try {
+        outcome = interpreter_.run(lines_);
+    } catch (const std::exception& e) {
+        // A backend that fails (the display went away) ends the run; an exception escaping a
+        // worker thread would end the whole program.
+        interpreter_.stop();
+        std::cerr << "The run stopped: " << e.what() << std::endl;
+    }
+    if (outcome) {
+        bool delivered = false;
+        try {
+            delivered = post_ && post_(*outcome);
+        } catch (...) {
+            delivered = false;
+        }
+        if (!delivered) std::cout << kReceiverGoneMessage << std::endl;
+    }
+    finished_ = true;
+}
+
+void ExecutionThread::abort() {
+    aborted_ = true;
+    interpreter_.abort();
+    clock_->cut_sleeps_short(true);
+}
 
 void ExecutionThread::join() {
     if (worker_.joinable()) worker_.join();
 }
 
-bool ExecutionThread::finished() const { return state_->finished; }
+bool ExecutionThread::finished() const { return finished_; }
 
 }  // namespace pemiko

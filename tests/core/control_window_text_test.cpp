@@ -9,28 +9,43 @@
 namespace pemiko {
 namespace {
 
-TEST(CountdownText, EachMessageGivesItsDarkAndGreyHalves) {
+TEST(CountdownText, EachMessageGivesItsTextAndItsDarkAndGreyHalves) {
     struct Case {
-        const char* message;
+        ControlMessage message;
         const char* verb;
+        const char* text;
         const char* dark;
-        std::optional<std::string> light;
+        const char* light;
     };
     const Case cases[] = {
-        {"Action in 3", "Executing", "Executing in 3", " 2 1"},
-        {"Action in 3 2", "Executing", "Executing in 3 2", " 1"},
-        {"Action", "Recording", "Recording", ""},
-        {"Stopping in 3", "Recording", "Stopping in 3", " 2 1"},
-        {"Stopping in 3 2", "Executing", "Stopping in 3 2", " 1"},
-        {"Completed!", "Recording", "Completed!", ""},
-        {"Failsafe triggered", "Executing", "Failsafe triggered", ""},
-        {"Something else", "Executing", "Something else", std::nullopt},
+        {Gesture::StartIn3, "Executing", "Action in 3", "Executing in 3", " 2 1"},
+        {Gesture::StartIn3_2, "Executing", "Action in 3 2", "Executing in 3 2", " 1"},
+        {Gesture::Start, "Recording", "Action", "Recording", ""},
+        {Gesture::StopIn3, "Recording", "Stopping in 3", "Stopping in 3", " 2 1"},
+        {Gesture::StopIn3_2, "Executing", "Stopping in 3 2", "Stopping in 3 2", " 1"},
+        {Gesture::Stop, "Recording", "Completed!", "Completed!", ""},
+        {RunOutcome::Completed, "Executing", "Completed!", "Completed!", ""},
+        {RunOutcome::FailSafe, "Executing", "Failsafe triggered", "Failsafe triggered", ""},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(message_text(c.message), c.text);
         const CountdownText text = countdown_text(c.message, c.verb);
-        EXPECT_EQ(text.dark, c.dark) << c.message;
-        EXPECT_EQ(text.light, c.light) << c.message;
+        EXPECT_EQ(text.dark, c.dark) << c.text;
+        EXPECT_EQ(text.light, c.light) << c.text;
     }
+}
+
+TEST(ControlMessages, ThreePressesCountDownThenStartOrStopAndOnlyTheLastEndsTheAction) {
+    const Gesture starting[] = {Gesture::StartIn3, Gesture::StartIn3_2, Gesture::Start};
+    const Gesture stopping[] = {Gesture::StopIn3, Gesture::StopIn3_2, Gesture::Stop};
+    for (int presses = 1; presses <= 3; ++presses) {
+        EXPECT_EQ(gesture_after(presses, false), starting[presses - 1]);
+        EXPECT_EQ(gesture_after(presses, true), stopping[presses - 1]);
+        EXPECT_FALSE(ends_action(starting[presses - 1]));
+        EXPECT_EQ(ends_action(stopping[presses - 1]), presses == 3);
+    }
+    EXPECT_TRUE(ends_action(RunOutcome::Completed));
+    EXPECT_TRUE(ends_action(RunOutcome::FailSafe));
 }
 
 TEST(ExecuteOptionText, SecondsAreAPlainNumberOfZeroOrMore) {

@@ -9,6 +9,7 @@
 #include "core/interpreter.h"
 #include "core/key_names.h"
 #include "platform/api/clock.h"
+#include "platform/api/input_policy.h"
 #include "platform/trace/trace_input_synth.h"
 
 namespace pemiko::testing {
@@ -39,7 +40,21 @@ private:
     std::function<void()> hook;
 };
 
+// The input policy is the process's, as in the program: what a test switches, it switches back.
+class InputPolicyRestorer {
+public:
+    ~InputPolicyRestorer() {
+        InputPolicy::process().set_pause(pause_);
+        InputPolicy::process().set_fail_safe(fail_safe_);
+    }
+
+private:
+    double pause_ = InputPolicy::process().pause();
+    bool fail_safe_ = InputPolicy::process().fail_safe();
+};
+
 struct EngineRun {
+    InputPolicyRestorer policy_restorer;
     HookClock clock;
     TraceInputSynth synth{clock};
     std::vector<std::string> clipboard_values{"clip"};
@@ -63,7 +78,7 @@ struct EngineRun {
         return *interpreter;
     }
 
-    std::optional<std::string> run(std::vector<std::string> lines) {
+    std::optional<RunOutcome> run(std::vector<std::string> lines) {
         if (!interpreter) make();
         return interpreter->run(std::move(lines));
     }

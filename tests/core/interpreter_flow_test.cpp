@@ -61,7 +61,7 @@ TEST(Interpreter, ConditionalsReadTheVariableAndSkipTheirBlockWhenFalse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines[1]);
         EngineRun r;
-        EXPECT_EQ(r.run(c.lines), "Completed!");
+        EXPECT_EQ(r.run(c.lines), RunOutcome::Completed);
         EXPECT_EQ(r.typed_text(), c.typed);
     }
 }
@@ -110,7 +110,7 @@ TEST(Interpreter, LoopsOfEveryBehaviourNestAndSkipTheirBodies) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EngineRun r;
-        EXPECT_EQ(r.run(c.lines), "Completed!");
+        EXPECT_EQ(r.run(c.lines), RunOutcome::Completed);
         EXPECT_EQ(r.typed_text(), c.typed);
     }
 }
@@ -161,7 +161,7 @@ TEST(Interpreter, LinesThatDoNothing) {
     EngineRun r;
     EXPECT_EQ(r.run({"#Left-mouse click at (10, 10)", "Left-mouse at (1, 2)", "Hello there", "", "}",
                      "Assign ~}}x{{~=1"}),
-              "Completed!");
+              RunOutcome::Completed);
     EXPECT_TRUE(r.synth.events().empty());
     EXPECT_NEAR(r.clock.now(), 0.5, 1e-12);
 }

@@ -32,7 +32,7 @@ TEST(InterpreterLimits, NestingPastTheLimitIsRefusedBeforeAnyInput) {
     allowed.push_back("Type:deep");
     allowed.insert(allowed.end(), kMaxBlockDepth, "}");
     EngineRun ok;
-    EXPECT_EQ(ok.run(allowed), "Completed!");
+    EXPECT_EQ(ok.run(allowed), RunOutcome::Completed);
     EXPECT_EQ(ok.typed_text(), "deep");
 }
 
@@ -57,7 +57,7 @@ TEST(InterpreterLimits, AValueThatKeepsDoublingStopsTheRun) {
 struct VirtualRun {
     VirtualClock clock;
     TraceInputSynth synth{clock};
-    std::optional<std::string> run(Lines lines) {
+    std::optional<RunOutcome> run(Lines lines) {
         Interpreter interpreter(synth, clock, ExecutionOptions{0.1, 0, 0}, {},
                                 special_key_names_to_release());
         return interpreter.run(std::move(lines));
@@ -73,7 +73,7 @@ TEST(InterpreterLimits, VirtualWaitsAreExactAndTakeOneStep) {
          {Case{"Wait 99999999", 99999999}, Case{"Wait 1000000000", 1e9}, Case{"Wait 2.75", 2.75}}) {
         SCOPED_TRACE(line);
         VirtualRun r;
-        EXPECT_EQ(r.run({line}), "Completed!");
+        EXPECT_EQ(r.run({line}), RunOutcome::Completed);
         EXPECT_EQ(r.clock.now(), 0.5 + seconds);
     }
 }
@@ -81,7 +81,7 @@ TEST(InterpreterLimits, VirtualWaitsAreExactAndTakeOneStep) {
 TEST(InterpreterLimits, ALoopThatDoesNothingEndsWhateverItsCount) {
     VirtualRun r;
     EXPECT_EQ(r.run({"Loop multiple times 100000000000000000000000 {", "# nothing", "", "}", "Type:after"}),
-              "Completed!");
+              RunOutcome::Completed);
     std::string typed;
     for (const auto& e : r.synth.events()) typed += e.text;
     EXPECT_EQ(typed, "after");

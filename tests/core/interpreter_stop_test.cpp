@@ -91,7 +91,7 @@ TEST(InterpreterStop, AbortReleasesKeysAndButtonsTheRunHolds) {
 
 TEST(InterpreterStop, FailSafeStopsTheRunAtTheNextOperation) {
     EngineRun r;
-    EXPECT_EQ(r.run({"Mouse-move to (0, 0)", "Type:x", "Type:never"}), "Failsafe triggered");
+    EXPECT_EQ(r.run({"Mouse-move to (0, 0)", "Type:x", "Type:never"}), RunOutcome::FailSafe);
     EXPECT_TRUE(r.typed().empty());
     EXPECT_FALSE(r.interpreter->keep_running());
 }
@@ -101,7 +101,7 @@ TEST(InterpreterStop, FailSafeInTheMiddleOfTypeLeavesTheRestUntypedAndRestoresTh
     r.options.type_interval = 0.1;
     r.make();
     r.clock.at(0.75, [&] { r.synth.set_pointer_position({0, 0}); });
-    EXPECT_EQ(r.run({"Type:abcdefgh"}), "Failsafe triggered");
+    EXPECT_EQ(r.run({"Type:abcdefgh"}), RunOutcome::FailSafe);
     EXPECT_EQ(r.typed(), (std::vector<std::string>{"ab", "cd"}));
     EXPECT_DOUBLE_EQ(r.synth.pause(), 0.1);
 }
@@ -110,7 +110,7 @@ TEST(InterpreterStop, FailSafeStopsAWaitWithinOneSlice) {
     EngineRun r;
     r.make();
     r.clock.at(2.0, [&] { r.synth.set_pointer_position({0, 0}); });
-    EXPECT_EQ(r.run({"Wait 100", "Type:never"}), "Failsafe triggered");
+    EXPECT_EQ(r.run({"Wait 100", "Type:never"}), RunOutcome::FailSafe);
     EXPECT_TRUE(r.typed().empty());
     EXPECT_NEAR(r.clock.now(), 2.0, 1e-6);
 }
@@ -137,7 +137,7 @@ TEST(InterpreterStop, AStopDuringThePauseOfAPressReleasesTheKeyAndButton) {
 TEST(InterpreterStop, ACompletedRunReleasesWhatItLeftDown) {
     EngineRun r;
     EXPECT_EQ(r.run({"Key a press", "Right-mouse press at (5, 5)", "Left-mouse press at (6, 6)"}),
-              "Completed!");
+              RunOutcome::Completed);
     r.interpreter->release_what_the_run_holds();
     EXPECT_TRUE(r.synth.held_keys().empty());
     EXPECT_FALSE(r.synth.button_held(MouseButton::Right));
@@ -147,7 +147,7 @@ TEST(InterpreterStop, ACompletedRunReleasesWhatItLeftDown) {
 TEST(InterpreterStop, FailSafeOffLetsTheCornerPass) {
     EngineRun r;
     r.synth.set_fail_safe(false);
-    EXPECT_EQ(r.run({"Mouse-move to (0, 0)", "Type:x"}), "Completed!");
+    EXPECT_EQ(r.run({"Mouse-move to (0, 0)", "Type:x"}), RunOutcome::Completed);
     EXPECT_EQ(r.typed_text(), "x");
 }
 

@@ -37,7 +37,7 @@ TEST(InterpreterTiming, EveryOperationOfARepresentativeWorkflowStartsOnTime) {
         "Key shift release",
         "Right-mouse click at (1, 2)",
     });
-    ASSERT_EQ(result, "Completed!");
+    ASSERT_EQ(result, RunOutcome::Completed);
     const double p = 0.1, md = 0.2, ti = 0.02;
     const double drag = 0.5 * md + 500.0 / std::hypot(1920.0, 1080.0);  // (100,100) to (400,500)
     std::vector<Expected> expected;

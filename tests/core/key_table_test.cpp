@@ -51,7 +51,7 @@ TEST(KeyTable, ShippedTableCoversControlCombinations) {
         EXPECT_EQ(t.at(code), name) << code;
     }
     ListenerServices caps_on{nullptr, [] { return true; }, nullptr, nullptr};
-    EXPECT_EQ(key_event_line("'\\x13'", true, t, caps_on), "Key s press");
+    EXPECT_EQ(key_event_line(ListenedKey::of(U'\x13'), true, t, caps_on), "Key s press");
 }
 
 }  // namespace

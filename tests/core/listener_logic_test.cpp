@@ -13,15 +13,16 @@ namespace {
 using Lines = std::vector<std::string>;
 
 struct TestOwner : ListenerOwner {
-    std::string name = std::string(kRecordDialogName);
     PauseOption option = PauseOption::NoPauses;
     std::string threshold = "";
-    std::string window_name() const override { return name; }
     PauseOption pause_option() const override { return option; }
     std::string pause_threshold_text() const override { return threshold; }
 };
 
 const KeyTable kTable = {{"\\x13", "s"}, {"\\t", "i"}, {"186", ";"}, {"222", "'"}};
+
+ListenedKey key(NamedKey named) { return ListenedKey::of(named); }
+ListenedKey key(char32_t character) { return ListenedKey::of(character); }
 
 // A listener with a virtual clock, a switchable Caps Lock and a fixed pointer.
 struct Rig {
@@ -29,104 +30,103 @@ struct Rig {
     VirtualClock clock;
     bool caps = false;
     Point pointer{640, 355};
-    std::vector<std::string> posted;
+    Lines posted;
     ListenerLogic logic;
 
-    explicit Rig(bool record = true, KeyTable table = kTable)
+    explicit Rig(RecordingMode mode = {.record = true, .record_pauses = true}, KeyTable table = kTable)
         : logic(owner, std::move(table),
                 ListenerServices{&clock, [this] { return caps; }, [this] { return pointer; },
-                                 [this](const std::string& m) {
-                                     posted.push_back(m);
+                                 [this](Gesture g) {
+                                     posted.emplace_back(message_text(g));
                                      return true;
                                  }},
-                record) {}
+                mode) {}
 
-    void tap(const std::string& key) {
-        logic.on_key(key, true);
-        logic.on_key(key, false);
+    void tap(const ListenedKey& k) {
+        logic.on_key(k, true);
+        logic.on_key(k, false);
     }
     void gesture() {
-        for (int i = 0; i < 3; ++i) tap("Key.ctrl_r");
+        for (int i = 0; i < 3; ++i) tap(key(NamedKey::CtrlR));
     }
 };
 
 struct KeyCase {
-    const char* text_form;
+    ListenedKey key;
     bool caps;
     const char* line;
 };
 
-TEST(ListenerKeyLine, TextFormsBecomeRawLines) {
+TEST(ListenerKeyLine, KeysBecomeRawLines) {
     const KeyCase cases[] = {
-        {"'a'", false, "Key a press"},
-        {"'A'", false, "Key a press"},
-        {"Key.space", false, "Key space press"},
-        {"Key.shift_r", false, "Key shift_r press"},
-        {"Key.media_volume_up", false, "Key media_volume_up press"},
-        {"<96>", false, "Key 0 press"},
-        {"<103>", false, "Key 7 press"},
-        {"<105>", false, "Key 9 press"},
-        {"<110>", false, "Key . press"},
-        {"'\\x13'", false, "Key s press"},
-        {"'\\t'", false, "Key i press"},
-        {"'\\x99'", false, "Key UNKNOWN-HOTKEY press"},
-        {"<186>", false, "Key ; press"},
-        {"<999>", false, "Key UNKNOWN-HOTKEY press"},
-        {"'\\\\'", false, "Key \\ press"},
-        {"\"'\"", false, "Key ' press"},
-        {"'<'", false, "Key < press"},
-        {"'ü'", false, "Key ü press"},
-        {"Key.ctrl_l", false, "Key ctrl_l press at (640, 355)"},
-        {"'a'", true, "Key A press"},
-        {"'ü'", true, "Key Ü press"},
-        {"'1'", true, "Key 1 press"},
-        {"Key.enter", true, "Key enter press"},
-        {"<103>", true, "Key 7 press"},
-        // Caps Lock swaps the escaped form too; this table has no entry for "\X13".
-        {"'\\x13'", true, "Key UNKNOWN-HOTKEY press"},
+        {key(U'a'), false, "Key a press"},
+        {key(U'A'), false, "Key a press"},
+        {key(NamedKey::Space), false, "Key space press"},
+        {key(NamedKey::ShiftR), false, "Key shift_r press"},
+        {key(NamedKey::MediaVolumeUp), false, "Key media_volume_up press"},
+        {key(NamedKey::BrowserBack), false, "Key UNKNOWN-HOTKEY press"},
+        {key(U'\x13'), false, "Key s press"},
+        {key(U'\t'), false, "Key i press"},
+        {key(char32_t{0x99}), false, "Key \u0099 press"},
+        {key(char32_t{0x7f}), false, "Key UNKNOWN-HOTKEY press"},
+        {ListenedKey::of_code(186), false, "Key ; press"},
+        {ListenedKey::of_code(999), false, "Key UNKNOWN-HOTKEY press"},
+        {key(U'\\'), false, "Key \\ press"},
+        {key(U'\''), false, "Key ' press"},
+        {key(U'"'), false, "Key \" press"},
+        {key(U'<'), false, "Key < press"},
+        {key(U'ü'), false, "Key ü press"},
+        {key(NamedKey::CtrlL), false, "Key ctrl_l press at (640, 355)"},
+        {key(U'a'), true, "Key A press"},
+        {key(U'ü'), true, "Key Ü press"},
+        {key(U'1'), true, "Key 1 press"},
+        {key(NamedKey::Enter), true, "Key enter press"},
+        {ListenedKey::of_code(186), true, "Key ; press"},
+        // Caps Lock swaps the escape too; this table has no entry for "\X13".
+        {key(U'\x13'), true, "Key UNKNOWN-HOTKEY press"},
     };
     for (const auto& c : cases) {
         bool caps = c.caps;
         ListenerServices services{nullptr, [&] { return caps; }, [] { return Point{640, 355}; }, nullptr};
-        EXPECT_EQ(key_event_line(c.text_form, true, kTable, services), c.line)
-            << c.text_form << (c.caps ? " with Caps Lock" : "");
+        EXPECT_EQ(key_event_line(c.key, true, kTable, services), c.line)
+            << c.line << (c.caps ? " with Caps Lock" : "");
     }
 }
 
 TEST(ListenerKeyLine, LeftControlCarriesThePointerAtEachMoment) {
     Rig rig;
     rig.gesture();
-    rig.logic.on_key("Key.ctrl_l", true);
+    rig.logic.on_key(key(NamedKey::CtrlL), true);
     rig.pointer = {700, 20};
-    rig.logic.on_key("Key.ctrl_l", false);
+    rig.logic.on_key(key(NamedKey::CtrlL), false);
     EXPECT_EQ(rig.logic.recorded_lines(),
               (Lines{"Key ctrl_l press at (640, 355)", "Key ctrl_l release at (700, 20)"}));
 }
 
 TEST(ListenerGesture, ThreeRightControlPressesStartAndThreeStop) {
     Rig rig;
-    rig.tap("'x'");  // before the action: not recorded
-    rig.logic.on_key("Key.ctrl_r", true);
+    rig.tap(key(U'x'));  // before the action: not recorded
+    rig.logic.on_key(key(NamedKey::CtrlR), true);
     EXPECT_EQ(rig.logic.ctrls(), 1);
     EXPECT_FALSE(rig.logic.in_action());
     rig.clock.sleep(60);  // no time limit between presses
-    rig.logic.on_key("Key.ctrl_r", false);
-    rig.tap("'y'");  // other keys neither reset the count nor get recorded
-    rig.logic.on_key("Key.ctrl_r", true);
-    rig.logic.on_key("Key.ctrl_r", true);
+    rig.logic.on_key(key(NamedKey::CtrlR), false);
+    rig.tap(key(U'y'));  // other keys neither reset the count nor get recorded
+    rig.logic.on_key(key(NamedKey::CtrlR), true);
+    rig.logic.on_key(key(NamedKey::CtrlR), true);
     EXPECT_TRUE(rig.logic.in_action());
     EXPECT_EQ(rig.logic.ctrls(), 0);
-    rig.logic.on_key("Key.ctrl_r", false);  // the third press's release is not recorded
-    rig.tap("'a'");
-    rig.logic.on_key("Key.ctrl_r", true);
-    rig.logic.on_key("Key.ctrl_r", true);
+    rig.logic.on_key(key(NamedKey::CtrlR), false);  // the third press's release is not recorded
+    rig.tap(key(U'a'));
+    rig.logic.on_key(key(NamedKey::CtrlR), true);
+    rig.logic.on_key(key(NamedKey::CtrlR), true);
     EXPECT_TRUE(rig.logic.in_action());
     EXPECT_EQ(rig.logic.ctrls(), 2);
     rig.logic.on_button("left", true, 5, 6);  // between stop presses: still recorded
     rig.logic.on_button("left", false, 5, 6);
-    rig.logic.on_key("Key.ctrl_r", true);
+    rig.logic.on_key(key(NamedKey::CtrlR), true);
     EXPECT_FALSE(rig.logic.in_action());
-    rig.tap("'b'");
+    rig.tap(key(U'b'));
     rig.logic.on_button("right", true, 1, 1);
 
     EXPECT_EQ(rig.posted, (Lines{"Action in 3", "Action in 3 2", "Action", "Stopping in 3", "Stopping in 3 2",
@@ -139,12 +139,12 @@ TEST(ListenerGesture, ThreeRightControlPressesStartAndThreeStop) {
 TEST(ListenerGesture, StretchesAccumulateAndOwnerCanEndTheAction) {
     Rig rig;
     rig.gesture();
-    rig.tap("'a'");
+    rig.tap(key(U'a'));
     rig.gesture();
     rig.gesture();
-    rig.tap("'b'");
+    rig.tap(key(U'b'));
     rig.logic.set_in_action(false);  // as the execute dialog does when a run ends
-    rig.tap("'c'");
+    rig.tap(key(U'c'));
     EXPECT_EQ(rig.logic.ctrls(), 0);
     EXPECT_EQ(rig.logic.recorded_lines(),
               (Lines{"Key a press", "Key a release", "Key b press", "Key b release"}));
@@ -152,9 +152,9 @@ TEST(ListenerGesture, StretchesAccumulateAndOwnerCanEndTheAction) {
 }
 
 TEST(ListenerGesture, WithoutRecordingTheGestureWorksAndNothingIsStored) {
-    Rig rig(/*record=*/false);
+    Rig rig(RecordingMode{});
     rig.gesture();
-    rig.tap("'a'");
+    rig.tap(key(U'a'));
     rig.logic.on_button("left", true, 1, 1);
     rig.gesture();
     EXPECT_EQ(rig.posted.size(), 6u);
@@ -190,9 +190,9 @@ TEST(ListenerPauses, ThresholdRoundingAndShortestForm) {
         rig.clock.sleep(100);
         rig.gesture();
         rig.clock.sleep(40);  // the first line is never preceded by a pause
-        rig.logic.on_key("'a'", true);
+        rig.logic.on_key(key(U'a'), true);
         rig.clock.sleep(c.gap);
-        rig.logic.on_key("'b'", true);
+        rig.logic.on_key(key(U'b'), true);
         Lines expected = {"Key a press"};
         if (*c.wait) expected.push_back(c.wait);
         expected.push_back("Key b press");
@@ -200,26 +200,25 @@ TEST(ListenerPauses, ThresholdRoundingAndShortestForm) {
     }
 }
 
-TEST(ListenerPauses, OnlyTheRecordDialogsOptionCountsAndIdleTimeNeverDoes) {
-    Rig other;
-    other.owner.name = "edit_frame";
+TEST(ListenerPauses, OnlyARecordingOfPausesCountsThemAndIdleTimeNeverDoes) {
+    Rig other({.record = true, .record_pauses = false});
     other.owner.option = PauseOption::AllPausesOver05;
     other.gesture();
-    other.tap("'a'");
+    other.tap(key(U'a'));
     other.clock.sleep(3);
-    other.tap("'b'");
+    other.tap(key(U'b'));
     EXPECT_EQ(other.logic.recorded_lines().size(), 4u);
 
     Rig rig;
     rig.owner.option = PauseOption::AllPausesOver05;
     rig.gesture();
-    rig.tap("'a'");
+    rig.tap(key(U'a'));
     rig.clock.sleep(1);
     rig.gesture();  // stop (the gap before it is no recorded line)
     rig.clock.sleep(50);
     rig.gesture();  // a second stretch
     rig.clock.sleep(2);
-    rig.tap("'b'");
+    rig.tap(key(U'b'));
     EXPECT_EQ(rig.logic.recorded_lines(),
               (Lines{"Key a press", "Key a release", "Key b press", "Key b release"}));
 }

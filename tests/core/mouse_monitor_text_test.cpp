@@ -51,13 +51,21 @@ TEST(MouseMonitorText, FreezeTriggersFromTheSetting) {
     EXPECT_EQ(freeze_triggers("CLICK OR CTRL"), (FreezeTriggers{true, true}));
 }
 
-TEST(MouseMonitorText, HistoryGreysAndControlKeys) {
+TEST(MouseMonitorText, OnlyTheTickedTriggersFreezeAndTheRowSaysWhich) {
+    const FreezeTriggers clicks{true, false}, both{true, true}, none{};
+    EXPECT_TRUE(freezes(clicks, Freeze::Click));
+    EXPECT_FALSE(freezes(clicks, Freeze::Ctrl));
+    EXPECT_TRUE(freezes(both, Freeze::Ctrl));
+    EXPECT_FALSE(freezes(both, Freeze::None));
+    EXPECT_FALSE(freezes(none, Freeze::Click));
+    EXPECT_EQ(freeze_text(Freeze::Click), "click");
+    EXPECT_EQ(freeze_text(Freeze::Ctrl), "ctrl");
+    EXPECT_EQ(freeze_text(Freeze::None), "");
+}
+
+TEST(MouseMonitorText, HistoryGreys) {
     EXPECT_EQ(history_grey(0), 0);
     EXPECT_EQ(history_grey(4), 200);
-    EXPECT_TRUE(is_control_key("Key.ctrl_l"));
-    EXPECT_TRUE(is_control_key("Key.ctrl_r"));
-    EXPECT_FALSE(is_control_key("Key.shift_l"));
-    EXPECT_FALSE(is_control_key("'c'"));
 }
 
 }  // namespace

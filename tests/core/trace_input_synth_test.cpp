@@ -5,7 +5,9 @@
 #include "core/key_names.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
+#include "engine_fixture.h"
 #include "platform/api/clock.h"
+#include "platform/api/input_policy.h"
 
 namespace pemiko {
 namespace {
@@ -63,6 +65,21 @@ TEST(TraceInputSynth, FailSafeTripsOnTheOperationAfterReachingTheCorner) {
     synth.set_fail_safe(true);
     synth.set_pointer_position({0, 1});
     EXPECT_NO_THROW(synth.key_tap("a"));
+}
+
+TEST(TraceInputSynth, PauseAndFailSafeAreTheProcesssPolicyForEverySynthesiser) {
+    testing::InputPolicyRestorer restorer;
+    VirtualClock clock;
+    TraceInputSynth run(clock);
+    TraceInputSynth other(clock, {1920, 1080}, {0, 0});
+    run.set_pause(0.3);
+    EXPECT_DOUBLE_EQ(other.pause(), 0.3);
+    EXPECT_DOUBLE_EQ(InputPolicy::process().pause(), 0.3);
+    run.set_fail_safe(false);
+    EXPECT_NO_THROW(other.key_tap("a")) << "the other synthesiser still kept its own fail-safe";
+    EXPECT_DOUBLE_EQ(clock.now(), 0.3);
+    run.set_fail_safe(true);
+    EXPECT_THROW(other.key_tap("a"), FailSafe);
 }
 
 TEST(TraceInputSynth, KnowsTheKeyTablesAndTheRecorderNames) {

@@ -20,7 +20,7 @@
 #include "core/line_language.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
-#include "threads/listener_thread.h"
+#include "threads/gesture_listener.h"
 
 namespace pemiko {
 namespace {
@@ -28,7 +28,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 struct PausesOverOneSecond : ListenerOwner {
-    std::string window_name() const override { return std::string(kRecordDialogName); }
     PauseOption pause_option() const override { return PauseOption::PausesOver; }
     std::string pause_threshold_text() const override { return "1"; }
 };
@@ -59,7 +58,7 @@ protected:
     }
 
     // Waits until the listener has seen `count` raw lines, or a few seconds without progress.
-    void settle(ListenerThread& listener, size_t count) {
+    void settle(GestureListener& listener, size_t count) {
         size_t seen = 0;
         auto last_progress = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - last_progress < std::chrono::seconds(3)) {
@@ -90,33 +89,33 @@ void expect_wait_between(const std::string& line, double low, double high) {
 }
 
 struct NoPauses : ListenerOwner {
-    std::string window_name() const override { return std::string(kRecordDialogName); }
     PauseOption pause_option() const override { return PauseOption::NoPauses; }
     std::string pause_threshold_text() const override { return ""; }
 };
 
 class DesktopSession : public DesktopRecording {
 protected:
-    std::unique_ptr<ListenerThread> start_listener(const ListenerOwner& owner,
-                                                   std::unique_ptr<GlobalListener> global) {
+    std::unique_ptr<GestureListener> start_listener(const ListenerOwner& owner,
+                                                    std::unique_ptr<GlobalListener> global) {
         ListenerServices services;
         services.clock = &clock_;
         services.caps_lock_on = [this] { return system_->caps_lock_on(); };
         services.pointer_position = [this] { return pointer_->pointer_position(); };
-        services.post = [this](const std::string& m) {
+        services.post = [this](Gesture g) {
             std::lock_guard lock(messages_mutex_);
-            messages_.push_back(m);
+            messages_.emplace_back(message_text(g));
             return true;
         };
-        auto listener = std::make_unique<ListenerThread>(
+        auto listener = std::make_unique<GestureListener>(
             owner, std::move(global), services, PEMIKO_SOURCE_DATA_DIR "/",
-            ListenerThread::Options{.listen_to_key = true, .listen_to_mouse = true, .record = true});
+            GestureListener::Options{.listen_to_key = true,
+                                     .listen_to_mouse = true,
+                                     .recording = {.record = true, .record_pauses = true}});
         listener->start();
-        listener->wait_until_listening();
         return listener;
     }
 
-    void wait_for_action(const ListenerThread& listener, bool wanted) {
+    void wait_for_action(const GestureListener& listener, bool wanted) {
         for (int i = 0; i < 300 && listener.in_action() != wanted; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_EQ(listener.in_action(), wanted);

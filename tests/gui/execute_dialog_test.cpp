@@ -157,7 +157,7 @@ TEST_F(ExecuteDialogTest, TheGestureStopsARunAndReleasesWhatItHeld) {
     ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
     ASSERT_TRUE(wait_until([&] { return dialog->execution_thread->finished(); }, 3));
     EXPECT_FALSE(any_key_or_button_held());
-    EXPECT_FALSE(dialog->listener_thread->in_action());
+    EXPECT_FALSE(dialog->listener->in_action());
 
     // A second triple press runs again with a new engine.
     const ExecutionThread* first = dialog->execution_thread.get();
@@ -245,7 +245,7 @@ TEST_F(ExecuteDialogTest, ATickedBoxWithoutANumberStartsNothingAndSaysWhatToFix)
     press_right_control();
     ASSERT_TRUE(wait_until([&] { return dark() == "Execution Not Started"; })) << dark();
     EXPECT_FALSE(dialog->execution_thread);
-    EXPECT_FALSE(dialog->listener_thread->in_action());
+    EXPECT_FALSE(dialog->listener->in_action());
     EXPECT_TRUE(dialog->execute_collpane->IsShown());
     EXPECT_TRUE(dialog->execute_collpane->IsExpanded());
     EXPECT_THAT(label(dialog->options_problem), ::testing::StartsWith("Mouse command duration: \"quick\""));
@@ -266,8 +266,7 @@ TEST_F(ExecuteDialogTest, ATickedBoxWithoutANumberStartsNothingAndSaysWhatToFix)
 TEST_F(ExecuteDialogTest, ClosingWithoutARunOrWithoutAnEngineIsQuiet) {
     open_dialog({"Type:x"});
     // A stop message with no engine ever started ends nothing and shows the outcome.
-    ResultEvent completed(dialog->thread_event_id, "Completed!");
-    dialog->read_thread_event_input(completed);
+    dialog->read_message(Gesture::Stop);
     EXPECT_EQ(dark(), "Completed!");
     dialog->Close();
     dialog = nullptr;

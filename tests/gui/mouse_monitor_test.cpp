@@ -26,7 +26,7 @@ protected:
         on_mouse_monitor(selection);
         auto* monitor = dynamic_cast<MouseMonitorFrame*>(SingleInstanceWindows::mouse_monitor);
         EXPECT_NE(monitor, nullptr);
-        if (monitor) EXPECT_NE(monitor->monitor_thread, nullptr) << "the desktop could not be watched";
+        if (monitor) EXPECT_NE(monitor->pointer_monitor, nullptr) << "the desktop could not be watched";
         return monitor;
     }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/key_names.h"
-#include "platform/common/key_vocabulary.h"
+#include "core/key_vocabulary.h"
 
 namespace pemiko {
 namespace {

@@ -20,11 +20,11 @@ using namespace std::chrono_literals;
 struct Receiver {
     std::mutex mutex;
     std::condition_variable cv;
-    std::vector<std::string> messages;
+    std::vector<RunOutcome> messages;
     bool alive = true;
 
     ExecutionThread::PostFn post() {
-        return [this](const std::string& m) {
+        return [this](RunOutcome m) {
             std::lock_guard lock(mutex);
             if (!alive) return false;
             messages.push_back(m);
@@ -56,6 +56,12 @@ struct Fixture {
     }
 };
 
+// Waits up to five seconds until the run has typed `text`.
+bool wait_for_typing(const Fixture& f, const std::string& text) {
+    for (int i = 0; i < 500 && f.typed() != text; ++i) std::this_thread::sleep_for(10ms);
+    return f.typed() == text;
+}
+
 TEST(ExecutionThread, PostsCompletedOnceAfterTheLastLine) {
     Fixture f;
     std::vector<std::string> lines = {"Type:hello", "Key enter tap"};
@@ -65,7 +71,7 @@ TEST(ExecutionThread, PostsCompletedOnceAfterTheLastLine) {
     ASSERT_TRUE(f.receiver.wait_for_message(5s));
     thread->join();
     EXPECT_TRUE(thread->finished());
-    EXPECT_EQ(f.receiver.messages, (std::vector<std::string>{"Completed!"}));
+    EXPECT_EQ(f.receiver.messages, (std::vector<RunOutcome>{RunOutcome::Completed}));
     EXPECT_EQ(f.typed(), "hello");
 }
 
@@ -75,7 +81,7 @@ TEST(ExecutionThread, PostsFailsafeTriggered) {
     auto thread = f.make({"Type:x"}, f.fast);
     thread->start();
     thread->join();
-    EXPECT_EQ(f.receiver.messages, (std::vector<std::string>{"Failsafe triggered"}));
+    EXPECT_EQ(f.receiver.messages, (std::vector<RunOutcome>{RunOutcome::FailSafe}));
     EXPECT_EQ(f.typed(), "");
 }
 
@@ -129,15 +135,17 @@ TEST(ExecutionThread, AGoneReceiverMakesTheThreadWriteTheRuntimeError) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Runtime error code jNTcjnXT44\n");
 }
 
-TEST(ExecutionThread, DestroyingARunningThreadDoesNotWaitForTheRun) {
+TEST(ExecutionThread, DestroyingARunningThreadEndsTheRunWithinItsCurrentOperation) {
     Fixture f;
-    auto thread = f.make({"Loop forever {", "Wait 0.01", "}"}, f.fast);
+    // Each line is followed by a pause of a minute.
+    auto thread = f.make({"Loop forever {", "Type:a", "}"}, {60, 0, 0});
     thread->start();
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(wait_for_typing(f, "a"));
     const auto before = std::chrono::steady_clock::now();
     thread.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
-    std::this_thread::sleep_for(100ms);  // the detached worker ends on its own
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "the pause under way was slept to its end";
+    EXPECT_EQ(f.synth.use_count(), 1) << "a worker outlived its thread object";
+    EXPECT_EQ(f.typed(), "a");
     EXPECT_TRUE(f.receiver.messages.empty());
 }
 

@@ -2,7 +2,10 @@
 // Time as the interpreter and the input backends see it. The real clock sleeps; the virtual
 // clock of tests and dry runs only advances a counter, so a long workflow runs in microseconds.
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace pemiko {
 
@@ -15,6 +18,10 @@ public:
     // Whether sleeping only moves a counter, so that a long wait can be slept in one step: no
     // stop can come in the middle of it.
     virtual bool is_virtual() const { return false; }
+    // With true, ends the sleeps under way and makes the following ones return at once, until
+    // called with false: a run being stopped gets through its current operation without waiting.
+    // A clock that never waits has nothing to cut.
+    virtual void cut_sleeps_short(bool) {}
 };
 
 // A steady clock with precise sleeps (coarse sleep, then a short spin for the remainder).
@@ -22,6 +29,12 @@ class SteadyClock final : public Clock {
 public:
     double now() const override;
     void sleep(double seconds) override;
+    void cut_sleeps_short(bool on) override;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cut_;
+    std::atomic<bool> cutting_{false};
 };
 
 class VirtualClock final : public Clock {

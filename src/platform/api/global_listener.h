@@ -1,20 +1,17 @@
 #pragma once
 // Global keyboard and mouse listening anywhere on the desktop. Callbacks run on a thread of
 // the listener's own, in the order the events happened.
-//
-// Key text forms: named keys as "Key." + name ("Key.space", "Key.shift_r", "Key.ctrl_l",
-// "Key.page_up"); character keys as the character between single quotes ("'a'", "'\\\\'"),
-// the apostrophe between double quotes ("\"'\""); keys with neither as their Windows virtual-key
-// code in angle brackets ("<96>").
 
 #include <functional>
 #include <string>
 
+#include "platform/api/key_event.h"
+
 namespace pemiko {
 
 struct ListenerCallbacks {
-    // key text form, true for press / false for release
-    std::function<void(const std::string& key, bool pressed)> on_key;
+    // the key, true for press / false for release
+    std::function<void(const ListenedKey& key, bool pressed)> on_key;
     // button name ("left", "right", "middle"), true for press, root position
     std::function<void(const std::string& button, bool pressed, int x, int y)> on_button;
     std::function<void(int x, int y)> on_move;

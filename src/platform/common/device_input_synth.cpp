@@ -5,25 +5,12 @@
 
 namespace pemiko {
 
-std::atomic<double> DeviceInputSynth::pause_{0.1};
-std::atomic<bool> DeviceInputSynth::fail_safe_{true};
-
 Point point_between(Point from, Point to, double fraction) {
     // In 64 bits: the distance between two far points does not fit an int.
     const auto along = [fraction](int a, int b) {
         return static_cast<int>(a + std::llround((static_cast<double>(b) - a) * fraction));
     };
     return {along(from.x, to.x), along(from.y, to.y)};
-}
-
-void DeviceInputSynth::set_pause(double seconds) { pause_ = seconds < 0 ? 0 : seconds; }
-double DeviceInputSynth::pause() const { return pause_; }
-void DeviceInputSynth::set_fail_safe(bool on) { fail_safe_ = on; }
-bool DeviceInputSynth::fail_safe() const { return fail_safe_; }
-
-void DeviceInputSynth::begin_operation() {
-    if (fail_safe_ && query_pointer() == Point{0, 0}) throw FailSafe();
-    prepare_operation();
 }
 
 template <class Act>
@@ -57,7 +44,7 @@ void DeviceInputSynth::glide_then(Point to, double duration, Act act) {
         act();
         end_operation();
     }
-    clock_.sleep(pause());
+    sleep_pause();
 }
 
 void DeviceInputSynth::move_to(Point to, double duration) {

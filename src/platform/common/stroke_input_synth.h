@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/key_vocabulary.h"
 #include "core/text_util.h"
 #include "platform/common/device_input_synth.h"
-#include "platform/common/key_vocabulary.h"
 
 namespace pemiko {
 

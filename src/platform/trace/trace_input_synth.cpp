@@ -71,7 +71,7 @@ std::size_t utf8_length(std::string_view text) {
 }  // namespace
 
 TraceInputSynth::TraceInputSynth(Clock& clock, Size screen, Point pointer)
-    : clock_(clock), screen_(screen), pointer_(pointer) {}
+    : FramedInputSynth(clock), screen_(screen), pointer_(pointer) {}
 
 void TraceInputSynth::set_sink(Sink sink) {
     std::lock_guard lock(mutex_);
@@ -112,7 +112,7 @@ bool TraceInputSynth::knows_key(std::string_view name) const { return is_known_k
 
 void TraceInputSynth::begin(TraceEvent event) {
     std::lock_guard lock(mutex_);
-    if (fail_safe_ && pointer_ == Point{0, 0}) throw FailSafe();
+    begin_operation();
     record(std::move(event));
 }
 
@@ -140,9 +140,11 @@ void TraceInputSynth::record(TraceEvent event) {
         events_.push_back(std::move(event));
 }
 
-void TraceInputSynth::finish(double busy_seconds) {
-    clock_.sleep(busy_seconds);
-    clock_.sleep(pause_);
+void TraceInputSynth::record_operation(TraceEvent event) {
+    operate([&] {
+        record(std::move(event));
+        return true;
+    });
 }
 
 void TraceInputSynth::move_to(Point to, double duration) {
@@ -162,7 +164,7 @@ void TraceInputSynth::glide_then_button(TraceEvent e, double duration) {
         std::lock_guard lock(mutex_);
         pointer_ = to;
     }
-    clock_.sleep(pause_);
+    sleep_pause();
 }
 
 void TraceInputSynth::click(Point at, double duration, MouseButton button, int clicks) {
@@ -186,8 +188,7 @@ void TraceInputSynth::mouse_up(MouseButton button) {
     TraceEvent e;
     e.op = TraceEvent::Op::MouseUp;
     e.button = button;
-    begin(e);
-    finish(0);
+    record_operation(std::move(e));
 }
 
 bool TraceInputSynth::record_key(TraceEvent::Op op, std::string_view name) {
@@ -195,9 +196,9 @@ bool TraceInputSynth::record_key(TraceEvent::Op op, std::string_view name) {
     e.op = op;
     e.key = name;
     e.known = knows_key(name);
-    begin(e);
-    finish(0);
-    return e.known;
+    const bool known = e.known;
+    record_operation(std::move(e));
+    return known;
 }
 
 bool TraceInputSynth::key_tap(std::string_view name) { return record_key(TraceEvent::Op::KeyTap, name); }
@@ -209,9 +210,9 @@ bool TraceInputSynth::hotkey(const std::vector<std::string>& names) {
     e.op = TraceEvent::Op::Hotkey;
     e.keys = names;
     for (const auto& name : names) e.known = e.known && knows_key(name);
-    begin(e);
-    finish(0);
-    return e.known;
+    const bool known = e.known;
+    record_operation(std::move(e));
+    return known;
 }
 
 void TraceInputSynth::type_text(std::string_view utf8, double interval, const std::function<bool()>& go_on) {
@@ -224,7 +225,7 @@ void TraceInputSynth::type_text(std::string_view utf8, double interval, const st
         begin(e);
         clock_.sleep(e.interval * static_cast<double>(utf8_length(group)));
     }
-    clock_.sleep(pause_);
+    sleep_pause();
 }
 
 void TraceInputSynth::release_now(const std::vector<std::string>& keys,

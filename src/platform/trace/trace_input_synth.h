@@ -1,16 +1,15 @@
 #pragma once
 // An input backend that performs nothing and records every operation with the time of its
 // start on the injected clock. With a virtual clock a long workflow replays in microseconds, so
-// tests can assert exact timings; the dry run of the command line prints what it records.
+// tests can assert exact timings; the dry run of the command line prints what it records. It
+// runs in the same operation frame, under the same input policy, as the device synthesisers.
 
-#include <atomic>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/api/input_synth.h"
+#include "platform/common/framed_input_synth.h"
 
 namespace pemiko {
 
@@ -34,7 +33,7 @@ const char* trace_op_name(TraceEvent::Op op);
 // "left", "right", "middle".
 const char* mouse_button_name(MouseButton button);
 
-class TraceInputSynth final : public InputSynth {
+class TraceInputSynth final : public FramedInputSynth {
 public:
     using Sink = std::function<void(const TraceEvent&)>;
 
@@ -66,28 +65,20 @@ public:
     Size screen_size() override { return screen_; }
     Point pointer_position() override;
 
-    void set_pause(double seconds) override { pause_ = seconds; }
-    double pause() const override { return pause_; }
-    void set_fail_safe(bool on) override { fail_safe_ = on; }
-    bool fail_safe() const override { return fail_safe_; }
-
     bool knows_key(std::string_view name) const override;
 
 private:
+    Point query_pointer() override { return pointer_; }
     // Throws FailSafe when the operation may not start; otherwise records it.
     void begin(TraceEvent event);
     void record(TraceEvent event);  // with `mutex_` held
-    void finish(double busy_seconds);
+    // An operation that is over at once: recorded (unless refused), then the pause.
+    void record_operation(TraceEvent event);
     // A glide to `event.to` in `duration` seconds, then the button operation `event` names.
     void glide_then_button(TraceEvent event, double duration);
     bool record_key(TraceEvent::Op op, std::string_view name);
 
-    Clock& clock_;
     const Size screen_;
-    std::atomic<double> pause_{0.1};
-    std::atomic<bool> fail_safe_{true};
-
-    mutable std::mutex mutex_;  // abort releases keys from another thread while a run goes on
     Point pointer_;
     std::set<std::string> held_keys_;
     std::set<MouseButton> held_buttons_;

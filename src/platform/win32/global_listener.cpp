@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/key_vocabulary.h"
 #include "core/utf8.h"
-#include "platform/common/key_vocabulary.h"
 #include "platform/win32/key_names.h"
 
 namespace pemiko::win32 {
@@ -96,30 +96,31 @@ std::u32string KeyTranslator::characters_for(DWORD vk, DWORD scan) {
     return std::u32string(cps.begin(), cps.end());
 }
 
-std::string KeyTranslator::text_form(const RawInputEvent& e) {
+std::optional<ListenedKey> KeyTranslator::key_of(const RawInputEvent& e) {
     if (e.vk == VK_PACKET) {
         // A character typed as a Unicode packet arrives as its UTF-16 code units.
         const auto unit = static_cast<char16_t>(e.scan & 0xFFFF);
         char16_t& pending = pending_high_surrogate_[e.pressed ? 1 : 0];
         if (is_high_surrogate(unit)) {
             pending = unit;
-            return {};
+            return std::nullopt;
         }
         std::u16string units;
         if (is_low_surrogate(unit) && pending) units += pending;
         pending = 0;
         units += unit;
         const auto cps = code_points(utf8_from_utf16(units));
-        return cps.size() == 1 ? key_text_form(cps[0]) : std::string{};
+        if (cps.size() != 1) return std::nullopt;
+        return ListenedKey::of(static_cast<char32_t>(cps[0]));
     }
-    std::string form;
     const bool named = named_key_for_vk(e.vk).has_value();
-    form = key_text_form_for_event(e.vk, named ? std::u32string{} : characters_for(e.vk, e.scan));
+    const ListenedKey key =
+        listened_key_for_event(e.vk, named ? std::u32string{} : characters_for(e.vk, e.scan));
     if (e.pressed)
         held_.insert(e.vk);
     else
         held_.erase(e.vk);
-    return form;
+    return key;
 }
 
 // ---- listener --------------------------------------------------------------------------------
@@ -198,8 +199,8 @@ void Win32GlobalListener::delivery_thread_main() {
         lock.unlock();
         switch (e.kind) {
             case RawInputEvent::Kind::Key: {
-                const std::string form = translator.text_form(e);
-                if (!form.empty() && callbacks_.on_key) callbacks_.on_key(form, e.pressed);
+                const std::optional<ListenedKey> key = translator.key_of(e);
+                if (key && callbacks_.on_key) callbacks_.on_key(*key, e.pressed);
                 break;
             }
             case RawInputEvent::Kind::Button:

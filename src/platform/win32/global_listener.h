@@ -3,7 +3,7 @@
 //
 // Windows removes a low-level hook whose callback is slow, so the hooks run on a thread of
 // their own with a message loop and only copy each event into a queue. A second thread turns
-// the events into key text forms and calls the callbacks, in order.
+// the events into keys and calls the callbacks, in order.
 
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -32,8 +33,8 @@ struct RawInputEvent {
 // event stream (the system's own state has moved on by the time an event is translated).
 class KeyTranslator {
 public:
-    // The text form of one key event; updates the held keys.
-    std::string text_form(const RawInputEvent& e);
+    // The key of one key event, nothing for half a surrogate pair; updates the held keys.
+    std::optional<ListenedKey> key_of(const RawInputEvent& e);
 
 private:
     std::u32string characters_for(DWORD vk, DWORD scan);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/key_vocabulary.h"
 #include "core/text_util.h"
 #include "core/utf8.h"
 #include "platform/api/clock.h"
-#include "platform/common/key_vocabulary.h"
 #include "platform/win32/key_names.h"
 
 namespace pemiko::win32 {

@@ -62,12 +62,14 @@ bool is_extended_vk(unsigned vk) {
     }
 }
 
-std::string key_text_form_for_event(unsigned vk, std::u32string_view chars) {
-    if (auto key = named_key_for_vk(vk)) return key_text_form(*key);
-    const bool keypad_digit = static_cast<int>(vk) >= kVkNumpad0 && static_cast<int>(vk) <= kVkNumpad0 + 9;
-    if (!keypad_digit && static_cast<int>(vk) != kVkDecimal && chars.size() == 1)
-        return key_text_form(chars[0]);
-    return key_text_form_virtual_key(static_cast<int>(vk));
+ListenedKey listened_key_for_event(unsigned vk, std::u32string_view chars) {
+    if (auto key = named_key_for_vk(vk)) return ListenedKey::of(*key);
+    const int code = static_cast<int>(vk);
+    if (code >= kVkNumpad0 && code <= kVkNumpad0 + 9)
+        return ListenedKey::of(static_cast<char32_t>(U'0' + (code - kVkNumpad0)));
+    if (code == kVkDecimal) return ListenedKey::of(U'.');
+    if (chars.size() == 1) return ListenedKey::of(chars[0]);
+    return ListenedKey::of_code(code);
 }
 
 }  // namespace pemiko::win32

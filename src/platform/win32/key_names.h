@@ -1,11 +1,11 @@
 #pragma once
-// Translation between Windows virtual-key codes and the shared key vocabulary, and the
-// listener's key text forms. Pure functions: no keyboard layout is consulted here.
+// Translation between Windows virtual-key codes and the shared key vocabulary, and the keys
+// the listener reports. Pure functions: no keyboard layout is consulted here.
 
 #include <optional>
 #include <string>
 
-#include "platform/common/key_vocabulary.h"
+#include "core/key_vocabulary.h"
 
 namespace pemiko::win32 {
 
@@ -17,10 +17,10 @@ std::optional<NamedKey> named_key_for_vk(unsigned vk);
 // or the left side (the arrows from the keypad's, right Control from left Control, ...).
 bool is_extended_vk(unsigned vk);
 
-// The listener's text form of a key event: the named key ("Key.shift_r"), else the character
-// that the key produced (`chars` holds what ToUnicodeEx gave, one character or nothing), else
-// the virtual-key code in angle brackets. The keypad's digits and decimal point are always
-// reported by code ("<96>"), whatever they type.
-std::string key_text_form_for_event(unsigned vk, std::u32string_view chars);
+// The key of a key event: the named key, else the character that the key produced (`chars`
+// holds what ToUnicodeEx gave, one character or nothing), else the virtual-key code. The
+// keypad's digits and decimal point are always their own characters ("0", "."), whatever the
+// layout makes them type.
+ListenedKey listened_key_for_event(unsigned vk, std::u32string_view chars);
 
 }  // namespace pemiko::win32

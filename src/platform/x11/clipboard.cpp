@@ -7,7 +7,7 @@
 #include <climits>
 #include <functional>
 
-#include "platform/common/key_vocabulary.h"
+#include "core/key_vocabulary.h"
 #include "platform/x11/display.h"
 
 namespace pemiko::x11 {

@@ -100,25 +100,8 @@ constexpr std::array kRows = {
     KeysymRow{NamedKey::BrowserForward, XF86XK_Forward},
 };
 
-// Keypad keys that give neither a name nor a character in the listener's vocabulary.
-struct KeypadRow {
-    KeySymbol sym;
-    int vk;
-};
-constexpr std::array kKeypadRows = {
-    KeypadRow{XK_KP_0, kVkNumpad0},
-    KeypadRow{XK_KP_1, kVkNumpad0 + 1},
-    KeypadRow{XK_KP_2, kVkNumpad0 + 2},
-    KeypadRow{XK_KP_3, kVkNumpad0 + 3},
-    KeypadRow{XK_KP_4, kVkNumpad0 + 4},
-    KeypadRow{XK_KP_5, kVkNumpad0 + 5},
-    KeypadRow{XK_KP_6, kVkNumpad0 + 6},
-    KeypadRow{XK_KP_7, kVkNumpad0 + 7},
-    KeypadRow{XK_KP_8, kVkNumpad0 + 8},
-    KeypadRow{XK_KP_9, kVkNumpad0 + 9},
-    KeypadRow{XK_KP_Decimal, kVkDecimal},
-    KeypadRow{XK_KP_Begin, 12},  // the keypad's 5 without Num Lock (VK_CLEAR)
-};
+// The keypad's 5 without Num Lock gives neither a name nor a character: VK_CLEAR.
+constexpr int kVkClear = 12;
 
 }  // namespace
 
@@ -134,13 +117,12 @@ std::optional<NamedKey> named_key_for(KeySymbol sym) {
     return std::nullopt;
 }
 
-std::string key_text_form_for_keysym(KeySymbol sym) {
-    if (auto key = named_key_for(sym)) return key_text_form(*key);
-    for (const auto& r : kKeypadRows)
-        if (r.sym == sym) return key_text_form_virtual_key(r.vk);
-    if (auto ch = char_for_keysym(sym)) return key_text_form(*ch);
+ListenedKey listened_key_for_keysym(KeySymbol sym) {
+    if (auto key = named_key_for(sym)) return ListenedKey::of(*key);
+    if (sym == XK_KP_Begin) return ListenedKey::of_code(kVkClear);
+    if (auto ch = char_for_keysym(sym)) return ListenedKey::of(*ch);
     // No name and no character: the virtual-key code is unknown too.
-    return key_text_form_virtual_key(0);
+    return ListenedKey::of_code(0);
 }
 
 KeySymbol keysym_for_char(char32_t ch) { return xkb_utf32_to_keysym(static_cast<uint32_t>(ch)); }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/common/key_vocabulary.h"
+#include "core/key_vocabulary.h"
 
 namespace pemiko::x11 {
 
@@ -15,9 +15,9 @@ KeySymbol keysym_for(NamedKey key);
 // The named key a keysym stands for, if any (both Shift_L and Shift_R, the keypad's Enter, ...).
 std::optional<NamedKey> named_key_for(KeySymbol sym);
 
-// The listener's text form of the keysym a key gives at the current level: a named key, the
-// character it produces, or the Windows virtual-key code for keypad digits and keys with neither.
-std::string key_text_form_for_keysym(KeySymbol sym);
+// What the listener reports for the keysym a key gives at the current level: a named key, the
+// character it produces, or a Windows virtual-key code for the few keys with neither.
+ListenedKey listened_key_for_keysym(KeySymbol sym);
 
 // The keysym that types `ch` (a legacy keysym where one exists, else the Unicode keysym).
 KeySymbol keysym_for_char(char32_t ch);

@@ -13,6 +13,7 @@
 
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
+#include "platform/listened_key_text.h"
 
 namespace pemiko {
 
@@ -34,8 +35,8 @@ protected:
         if (listener_) listener_->stop();
         listener_ = make_global_listener();
         ListenerCallbacks callbacks;
-        callbacks.on_key = [this](const std::string& key, bool pressed) {
-            record(key + (pressed ? " press" : " release"));
+        callbacks.on_key = [this](const ListenedKey& key, bool pressed) {
+            record(testing::listened_key_text(key) + (pressed ? " press" : " release"));
         };
         if (with_mouse) {
             callbacks.on_button = [this](const std::string& button, bool pressed, int x, int y) {
@@ -145,13 +146,13 @@ TEST_F(Win32RoundTrip, KeysHeldDownAndUnknownNames) {
     EXPECT_EQ(events(4), (Events{"Key.alt_l press", "Key.f4 press", "Key.f4 release", "Key.alt_l release"}));
 }
 
-TEST_F(Win32RoundTrip, KeysTheListenerReportsByCode) {
+TEST_F(Win32RoundTrip, KeypadDigitsAsTheirCharactersAndKeysWithoutANameByCode) {
     const struct {
         WORD vk;
         const char* form;
     } cases[] = {
-        {VK_NUMPAD0, "<96>"},       {VK_NUMPAD7, "<103>"}, {VK_DECIMAL, "<110>"},
-        {VK_BROWSER_BACK, "<166>"}, {VK_F13, "Key.f13"},   {VK_RCONTROL, "Key.ctrl_r"},
+        {VK_NUMPAD0, "'0'"},        {VK_NUMPAD7, "'7'"}, {VK_DECIMAL, "'.'"},
+        {VK_BROWSER_BACK, "<166>"}, {VK_F13, "Key.f13"}, {VK_RCONTROL, "Key.ctrl_r"},
     };
     for (const auto& c : cases) {
         send_raw_key(c.vk, true);
@@ -226,7 +227,7 @@ TEST_F(Win32RoundTrip, ACallbackCanStopItsListener) {
     auto listener = make_global_listener();
     std::atomic<int> calls{0};
     ListenerCallbacks callbacks;
-    callbacks.on_key = [&](const std::string&, bool) {
+    callbacks.on_key = [&](const ListenedKey&, bool) {
         ++calls;
         listener->stop();
     };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/key_vocabulary.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
-#include "platform/common/key_vocabulary.h"
 #include "platform/x11/global_listener.h"
 #include "platform/x11/key_names.h"
 #include "platform/x11/keyboard_map.h"
@@ -62,32 +62,6 @@ TEST(KeyVocabulary, WorkflowNamesMapToKeys) {
     for (const auto& c : cases) EXPECT_EQ(named_key_from_name(c.name), c.key) << c.name;
 }
 
-TEST(KeyVocabulary, TextForms) {
-    struct Case {
-        std::string form;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {key_text_form(NamedKey::Space), "Key.space"},
-        {key_text_form(NamedKey::ShiftR), "Key.shift_r"},
-        {key_text_form(NamedKey::CtrlL), "Key.ctrl_l"},
-        {key_text_form(NamedKey::AltGr), "Key.alt_gr"},
-        {key_text_form(NamedKey::PageUp), "Key.page_up"},
-        {key_text_form(NamedKey::MediaVolumeUp), "Key.media_volume_up"},
-        {key_text_form(NamedKey::BrowserForward), "<167>"},
-        {key_text_form(U'a'), "'a'"},
-        {key_text_form(U'A'), "'A'"},
-        {key_text_form(U'\\'), "'\\\\'"},
-        {key_text_form(U'\''), "\"'\""},
-        {key_text_form(U'"'), "'\"'"},
-        {key_text_form(U'€'), "'€'"},
-        {key_text_form(char32_t{1}), "'\\x01'"},
-        {key_text_form(U'\t'), "'\\t'"},
-        {key_text_form_virtual_key(96), "<96>"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.form, c.expected);
-}
-
 TEST(KeyVocabulary, Utf8RoundTripAndMalformedInput) {
     const std::u32string text = U"aß€😀";
     std::string encoded;
@@ -102,41 +76,46 @@ TEST(KeyVocabulary, Utf8RoundTripAndMalformedInput) {
     EXPECT_EQ(utf8_decode("\xed\xa0\x80"), U"\uFFFD\uFFFD\uFFFD");  // surrogate
 }
 
-TEST(X11KeyNames, KeysymsToTextForms) {
+ListenedKey named(NamedKey key) { return ListenedKey::of(key); }
+ListenedKey character(char32_t ch) { return ListenedKey::of(ch); }
+
+TEST(X11KeyNames, KeysymsToListenedKeys) {
     struct Case {
         unsigned long sym;
-        const char* form;
+        ListenedKey key;
     };
     const Case cases[] = {
-        {XK_space, "Key.space"},
-        {XK_Shift_L, "Key.shift"},
-        {XK_Shift_R, "Key.shift_r"},
-        {XK_Control_L, "Key.ctrl_l"},
-        {XK_ISO_Level3_Shift, "Key.alt_gr"},
-        {XK_Super_L, "Key.cmd"},
-        {XK_Return, "Key.enter"},
-        {XK_KP_Enter, "Key.enter"},
-        {XK_ISO_Left_Tab, "Key.tab"},
-        {XK_KP_Home, "Key.home"},
-        {XK_Page_Down, "Key.page_down"},
-        {XK_Print, "Key.print_screen"},
-        {XF86XK_AudioRaiseVolume, "Key.media_volume_up"},
-        {XF86XK_AudioPlay, "Key.media_play_pause"},
-        {XF86XK_Back, "<166>"},
-        {XK_KP_0, "<96>"},
-        {XK_KP_9, "<105>"},
-        {XK_KP_Decimal, "<110>"},
-        {XK_KP_Add, "'+'"},
-        {XK_a, "'a'"},
-        {XK_A, "'A'"},
-        {XK_backslash, "'\\\\'"},
-        {XK_apostrophe, "\"'\""},
-        {XK_EuroSign, "'€'"},
-        {XK_udiaeresis, "'ü'"},
-        {0x1002713, "'✓'"},
-        {XF86XK_Launch5, "<0>"},
+        {XK_space, named(NamedKey::Space)},
+        {XK_Shift_L, named(NamedKey::ShiftL)},
+        {XK_Shift_R, named(NamedKey::ShiftR)},
+        {XK_Control_L, named(NamedKey::CtrlL)},
+        {XK_ISO_Level3_Shift, named(NamedKey::AltGr)},
+        {XK_Super_L, named(NamedKey::SuperL)},
+        {XK_Return, named(NamedKey::Enter)},
+        {XK_KP_Enter, named(NamedKey::Enter)},
+        {XK_ISO_Left_Tab, named(NamedKey::Tab)},
+        {XK_KP_Home, named(NamedKey::Home)},
+        {XK_Page_Down, named(NamedKey::PageDown)},
+        {XK_Print, named(NamedKey::PrintScreen)},
+        {XF86XK_AudioRaiseVolume, named(NamedKey::MediaVolumeUp)},
+        {XF86XK_AudioPlay, named(NamedKey::MediaPlayPause)},
+        {XF86XK_Back, named(NamedKey::BrowserBack)},
+        {XK_KP_0, character(U'0')},
+        {XK_KP_9, character(U'9')},
+        {XK_KP_Decimal, character(U'.')},
+        {XK_KP_Add, character(U'+')},
+        {XK_KP_Begin, ListenedKey::of_code(12)},
+        {XK_a, character(U'a')},
+        {XK_A, character(U'A')},
+        {XK_backslash, character(U'\\')},
+        {XK_apostrophe, character(U'\'')},
+        {XK_EuroSign, character(U'€')},
+        {XK_udiaeresis, character(U'ü')},
+        {0x1002713, character(U'✓')},
+        {XF86XK_Launch5, ListenedKey::of_code(0)},
     };
-    for (const auto& c : cases) EXPECT_EQ(x11::key_text_form_for_keysym(c.sym), c.form) << std::hex << c.sym;
+    for (const auto& c : cases)
+        EXPECT_TRUE(x11::listened_key_for_keysym(c.sym) == c.key) << std::hex << c.sym;
 }
 
 TEST(X11KeyNames, EveryNamedKeyHasAKeysymThatMapsBack) {
@@ -210,14 +189,14 @@ TEST(X11KeyTranslator, TracksShiftAndAltGrAndRemaps) {
     x11::KeyTranslator t(small_map(), false, false, false);
     // keycode 14 is AltGr; there is no Shift key in the small map, so Shift is held from the start
     x11::KeyTranslator shifted(small_map(), true, false, false);
-    EXPECT_EQ(shifted.on_key(10, true), "'A'");
-    EXPECT_EQ(t.on_key(14, true), "Key.alt_gr");
-    EXPECT_EQ(t.on_key(12, true), "'æ'");
-    EXPECT_EQ(t.on_key(14, false), "Key.alt_gr");
-    EXPECT_EQ(t.on_key(12, true), "'q'");
+    EXPECT_TRUE(shifted.on_key(10, true) == character(U'A'));
+    EXPECT_TRUE(t.on_key(14, true) == named(NamedKey::AltGr));
+    EXPECT_TRUE(t.on_key(12, true) == character(U'æ'));
+    EXPECT_TRUE(t.on_key(14, false) == named(NamedKey::AltGr));
+    EXPECT_TRUE(t.on_key(12, true) == character(U'q'));
     const x11::KeySymbol euro[2] = {XK_EuroSign, XK_EuroSign};
     t.remap(15, 1, 2, euro);
-    EXPECT_EQ(t.on_key(15, true), "'€'");
+    EXPECT_TRUE(t.on_key(15, true) == character(U'€'));
 }
 
 // A slow reader takes 1 ms per key event; a keycode is kept 0.1 s beyond its last event read.

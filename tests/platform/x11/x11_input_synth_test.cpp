@@ -118,9 +118,10 @@ TEST_F(X11Input, KeypadKeysFollowNumLock) {
     tap(XK_KP_7);
     XCloseDisplay(d);
     const Lines expected = {
-        "Key.num_lock press", "Key.num_lock release", "<103> press",    "<103> release",   "<96> press",
-        "<96> release",       "<110> press",          "<110> release",  "'+' press",       "'+' release",
-        "Key.num_lock press", "Key.num_lock release", "Key.home press", "Key.home release"};
+        "Key.num_lock press", "Key.num_lock release", "'7' press",          "'7' release",
+        "'0' press",          "'0' release",          "'.' press",          "'.' release",
+        "'+' press",          "'+' release",          "Key.num_lock press", "Key.num_lock release",
+        "Key.home press",     "Key.home release"};
     EXPECT_EQ(log.wait_for(expected.size()), expected);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/api/clock.h"
 #include "platform/api/global_listener.h"
+#include "platform/listened_key_text.h"
 
 namespace pemiko::testing {
 
@@ -19,8 +20,8 @@ class EventLog {
 public:
     ListenerCallbacks callbacks(bool with_moves = false) {
         ListenerCallbacks c;
-        c.on_key = [this](const std::string& key, bool pressed) {
-            add(key + (pressed ? " press" : " release"));
+        c.on_key = [this](const ListenedKey& key, bool pressed) {
+            add(listened_key_text(key) + (pressed ? " press" : " release"));
         };
         c.on_button = [this](const std::string& b, bool pressed, int x, int y) {
             add(b + (pressed ? " press " : " release ") + std::to_string(x) + " " + std::to_string(y));

@@ -4,8 +4,8 @@
 #include <memory>
 #include <thread>
 
+#include "core/key_vocabulary.h"
 #include "platform/api/backend.h"
-#include "platform/common/key_vocabulary.h"
 #include "x11_test_support.h"
 #include "x11_text_field.h"
 

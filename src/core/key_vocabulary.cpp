@@ -1,7 +1,6 @@
-#include "platform/common/key_vocabulary.h"
+#include "core/key_vocabulary.h"
 
 #include <array>
-#include <cstdio>
 
 #include "core/text_util.h"
 
@@ -149,27 +148,6 @@ std::optional<std::string_view> listener_name(NamedKey key) {
 }
 
 int windows_virtual_key(NamedKey key) { return facts(key).vk; }
-
-std::string key_text_form(NamedKey key) {
-    if (auto name = listener_name(key)) return "Key." + std::string(*name);
-    return key_text_form_virtual_key(windows_virtual_key(key));
-}
-
-std::string key_text_form(char32_t ch) {
-    if (ch == U'\'') return "\"'\"";
-    if (ch == U'\\') return "'\\\\'";
-    if (ch == U'\t') return "'\\t'";
-    if (ch == U'\n') return "'\\n'";
-    if (ch == U'\r') return "'\\r'";
-    if (ch < 0x20 || ch == 0x7f) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(ch));
-        return "'" + std::string(buf) + "'";
-    }
-    return "'" + utf8_encode(ch) + "'";
-}
-
-std::string key_text_form_virtual_key(int vk) { return "<" + std::to_string(vk) + ">"; }
 
 std::string utf8_encode(char32_t ch) {
     std::string out;

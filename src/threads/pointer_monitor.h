@@ -1,12 +1,13 @@
 #pragma once
-// Watches the pointer and the keyboard for the mouse monitor. Every pointer movement, button press
-// and Control press leaves through `sink`, on the listener's thread and in the order the events
-// happened; the receiver hands them to its own thread and decides what a freeze does.
+// Watches the pointer and the keyboard for the mouse monitor. It owns the platform listener, whose
+// own thread delivers the events: every pointer movement, button press and Control press leaves
+// through `sink` on that thread, in the order the events happened; the receiver hands them to its
+// own thread and decides what a freeze does.
 
 #include <functional>
 #include <memory>
-#include <string>
 
+#include "core/mouse_monitor_text.h"
 #include "platform/api/global_listener.h"
 #include "platform/api/input_synth.h"
 
@@ -15,22 +16,22 @@ namespace pemiko {
 struct MonitorPosition {
     int x = 0;
     int y = 0;
-    std::string freeze_kind;  // "" for a movement, "click" or "ctrl"
+    Freeze freeze = Freeze::None;
     bool operator==(const MonitorPosition&) const = default;
 };
 
-class MonitorThread {
+class PointerMonitor {
 public:
     using Sink = std::function<void(const MonitorPosition&)>;
 
     // `pointer` answers where the pointer is when a Control key is pressed.
-    MonitorThread(std::unique_ptr<GlobalListener> listener, std::unique_ptr<InputSynth> pointer, Sink sink);
-    ~MonitorThread();
-    MonitorThread(const MonitorThread&) = delete;
-    MonitorThread& operator=(const MonitorThread&) = delete;
+    PointerMonitor(std::unique_ptr<GlobalListener> listener, std::unique_ptr<InputSynth> pointer, Sink sink);
+    ~PointerMonitor();
+    PointerMonitor(const PointerMonitor&) = delete;
+    PointerMonitor& operator=(const PointerMonitor&) = delete;
 
     // Starts listening; throws std::runtime_error when the desktop cannot be watched.
-    void run();
+    void start();
     // Stops listening; after it returns the sink is not called any more. Safe to call twice.
     void abort();
 

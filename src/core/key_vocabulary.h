@@ -1,80 +1,17 @@
 #pragma once
-// The platform-neutral key vocabulary shared by every backend: the names the synthesiser accepts,
-// the listener's names and text forms, and the Windows virtual-key codes that stand for keys
-// with neither a name nor a character. Each backend translates its own key codes to and from
-// NamedKey at the edge (see <backend>/key_names.h).
+// The platform-neutral key vocabulary shared by every backend and the recorder: the names the
+// synthesiser accepts, the listener's names, and the Windows virtual-key codes that stand for
+// keys with neither a name nor a character. Each backend translates its own key codes to and
+// from NamedKey at the edge (see <backend>/key_names.h).
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace pemiko {
+#include "platform/api/key_event.h"
 
-enum class NamedKey {
-    Backspace,
-    Tab,
-    Enter,
-    Esc,
-    Space,
-    Delete,
-    Insert,
-    Home,
-    End,
-    PageUp,
-    PageDown,
-    Left,
-    Right,
-    Up,
-    Down,
-    ShiftL,
-    ShiftR,
-    CtrlL,
-    CtrlR,
-    AltL,
-    AltR,
-    AltGr,
-    SuperL,
-    SuperR,
-    CapsLock,
-    NumLock,
-    ScrollLock,
-    PrintScreen,
-    Pause,
-    Menu,
-    F1,
-    F2,
-    F3,
-    F4,
-    F5,
-    F6,
-    F7,
-    F8,
-    F9,
-    F10,
-    F11,
-    F12,
-    F13,
-    F14,
-    F15,
-    F16,
-    F17,
-    F18,
-    F19,
-    F20,
-    F21,
-    F22,
-    F23,
-    F24,
-    MediaPlayPause,
-    MediaNext,
-    MediaPrevious,
-    MediaVolumeMute,
-    MediaVolumeDown,
-    MediaVolumeUp,
-    BrowserBack,
-    BrowserForward,
-};
+namespace pemiko {
 
 // A key name as workflows write it: the lower-case names of the key tables ("backspace",
 // "pageup", "prntscrn", "playpause", "f1") and the recorder's names ("ctrl", "ctrl_l", "shift_r",
@@ -96,11 +33,6 @@ int windows_virtual_key(NamedKey key);
 // Windows virtual-key codes of the numeric keypad.
 inline constexpr int kVkNumpad0 = 96;  // the digits are 96..105
 inline constexpr int kVkDecimal = 110;
-
-// Key text forms of the listener.
-std::string key_text_form(NamedKey key);        // "Key.space"; "<166>" for keys without a name
-std::string key_text_form(char32_t ch);         // "'a'", "'\\\\'", "\"'\"", "'\\x01'"
-std::string key_text_form_virtual_key(int vk);  // "<96>"
 
 // UTF-8 encoding and decoding. Malformed input decodes to U+FFFD per bad byte.
 std::string utf8_encode(char32_t ch);

@@ -1,4 +1,4 @@
-#include "threads/listener_thread.h"
+#include "threads/gesture_listener.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ public:
         running_ = false;
         ++stops;
     }
-    bool key(const std::string& k, bool pressed) {
+    bool key(const ListenedKey& k, bool pressed) {
         std::shared_lock lock(mutex_);
         if (!running_ || !callbacks_.on_key) return false;
         callbacks_.on_key(k, pressed);
@@ -43,8 +43,8 @@ public:
     }
     void gesture() {
         for (int i = 0; i < 3; ++i) {
-            key("Key.ctrl_r", true);
-            key("Key.ctrl_r", false);
+            key(ListenedKey::of(NamedKey::CtrlR), true);
+            key(ListenedKey::of(NamedKey::CtrlR), false);
         }
     }
     std::atomic<int> starts{0};
@@ -57,7 +57,6 @@ private:
 };
 
 struct Owner : ListenerOwner {
-    std::string window_name() const override { return std::string(kRecordDialogName); }
     PauseOption pause_option() const override { return PauseOption::NoPauses; }
     std::string pause_threshold_text() const override { return ""; }
 };
@@ -67,42 +66,42 @@ struct Rig {
     SteadyClock clock;
     DrivenListener* listener = nullptr;
     std::mutex posted_mutex;
-    std::vector<std::string> posted;
-    std::unique_ptr<ListenerThread> thread;
+    std::vector<Gesture> posted;
+    std::unique_ptr<GestureListener> listening;
 
-    explicit Rig(ListenerThread::Options options) {
+    explicit Rig(GestureListener::Options options) {
         auto l = std::make_unique<DrivenListener>();
         listener = l.get();
         ListenerServices services{&clock, [] { return false; },
                                   [] {
                                       return Point{7, 8};
                                   },
-                                  [this](const std::string& m) {
+                                  [this](Gesture g) {
                                       std::lock_guard lock(posted_mutex);
-                                      posted.push_back(m);
+                                      posted.push_back(g);
                                       return true;
                                   }};
-        thread = std::make_unique<ListenerThread>(owner, std::move(l), services, PEMIKO_SOURCE_DATA_DIR "/",
-                                                  options);
-        thread->start();
-        thread->wait_until_listening();
+        listening = std::make_unique<GestureListener>(owner, std::move(l), services,
+                                                      PEMIKO_SOURCE_DATA_DIR "/", options);
+        listening->start();
     }
 };
 
-TEST(ListenerThread, KeyAndMouseThreadsLoseNothingAndKeepTheirOrder) {
-    Rig rig({.listen_to_key = true, .listen_to_mouse = true, .record = true});
+TEST(GestureListener, KeyAndMouseThreadsLoseNothingAndKeepTheirOrder) {
+    Rig rig({.listen_to_key = true, .listen_to_mouse = true, .recording = {.record = true}});
     rig.listener->gesture();
-    ASSERT_TRUE(rig.thread->in_action());
+    ASSERT_TRUE(rig.listening->in_action());
     constexpr int kEach = 3000;
     std::thread keys([&] {
-        for (int i = 0; i < kEach; ++i) rig.listener->key(i % 2 ? "'b'" : "'a'", true);
+        for (int i = 0; i < kEach; ++i)
+            rig.listener->key(i % 2 ? ListenedKey::of(U'b') : ListenedKey::of(U'a'), true);
     });
     std::thread mouse([&] {
         for (int i = 0; i < kEach; ++i) rig.listener->button("left", true, i, 0);
     });
     keys.join();
     mouse.join();
-    const auto lines = rig.thread->recorded_lines();
+    const auto lines = rig.listening->recorded_lines();
     ASSERT_EQ(lines.size(), 2u * kEach);
     int next_key = 0, next_x = 0;
     for (const auto& line : lines) {
@@ -116,42 +115,42 @@ TEST(ListenerThread, KeyAndMouseThreadsLoseNothingAndKeepTheirOrder) {
     EXPECT_EQ(next_x, kEach);
 }
 
-TEST(ListenerThread, AbortStopsListeningAndCompilesTheSameLinesEveryTime) {
-    Rig rig({.listen_to_key = true, .listen_to_mouse = true, .record = true});
+TEST(GestureListener, AbortStopsListeningAndCompilesTheSameLinesEveryTime) {
+    Rig rig({.listen_to_key = true, .listen_to_mouse = true, .recording = {.record = true}});
     rig.listener->gesture();
     std::atomic<bool> go{true};
     std::thread typist([&] {
         while (go.load()) {
-            rig.listener->key("'x'", true);
-            rig.listener->key("'x'", false);
+            rig.listener->key(ListenedKey::of(U'x'), true);
+            rig.listener->key(ListenedKey::of(U'x'), false);
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const auto first = rig.thread->abort();
-    const auto lines_at_abort = rig.thread->recorded_lines();
+    const auto first = rig.listening->abort();
+    const auto lines_at_abort = rig.listening->recorded_lines();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     go = false;
     typist.join();
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(rig.thread->recorded_lines(), lines_at_abort) << "a line arrived after abort returned";
+    EXPECT_EQ(rig.listening->recorded_lines(), lines_at_abort) << "a line arrived after abort returned";
     EXPECT_EQ(*first, compile_recording(lines_at_abort));
-    EXPECT_EQ(rig.thread->abort(), first);
+    EXPECT_EQ(rig.listening->abort(), first);
     EXPECT_EQ(rig.listener->stops.load(), 1);
-    EXPECT_FALSE(rig.listener->key("'y'", true));
+    EXPECT_FALSE(rig.listener->key(ListenedKey::of(U'y'), true));
 }
 
-TEST(ListenerThread, WithoutRecordingOnlyTheGestureRuns) {
-    Rig rig({.listen_to_key = true, .listen_to_mouse = false, .record = false});
+TEST(GestureListener, WithoutRecordingOnlyTheGestureRuns) {
+    Rig rig({.listen_to_key = true, .listen_to_mouse = false, .recording = {}});
     EXPECT_FALSE(rig.listener->button("left", true, 1, 1)) << "mouse listening was not asked for";
     rig.listener->gesture();
-    rig.listener->key("'a'", true);
+    rig.listener->key(ListenedKey::of(U'a'), true);
     rig.listener->gesture();
-    EXPECT_EQ(rig.posted, (std::vector<std::string>{"Action in 3", "Action in 3 2", "Action", "Stopping in 3",
-                                                    "Stopping in 3 2", "Completed!"}));
-    EXPECT_EQ(rig.thread->abort(), std::nullopt);
+    EXPECT_EQ(rig.posted, (std::vector<Gesture>{Gesture::StartIn3, Gesture::StartIn3_2, Gesture::Start,
+                                                Gesture::StopIn3, Gesture::StopIn3_2, Gesture::Stop}));
+    EXPECT_EQ(rig.listening->abort(), std::nullopt);
 }
 
-TEST(ListenerThread, MissingKeyTableFailsConstruction) {
+TEST(GestureListener, MissingKeyTableFailsConstruction) {
     Owner owner;
     SteadyClock clock;
     ListenerServices services;
@@ -159,7 +158,7 @@ TEST(ListenerThread, MissingKeyTableFailsConstruction) {
     const auto empty_dir = std::filesystem::temp_directory_path() / "pemiko_listener_no_table/";
     std::filesystem::remove_all(empty_dir);
     testing::internal::CaptureStdout();
-    EXPECT_THROW(ListenerThread(owner, std::make_unique<DrivenListener>(), services, empty_dir.string(), {}),
+    EXPECT_THROW(GestureListener(owner, std::make_unique<DrivenListener>(), services, empty_dir.string(), {}),
                  std::filesystem::filesystem_error);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("ctrl_keys_ref.csv"), std::string::npos);
 }

@@ -1,0 +1,12 @@
+#include "core/recording_merge.h"
+
+namespace pemiko {
+
+std::vector<std::string> lines_with_recording(std::vector<std::string> existing,
+                                              const std::vector<std::string>& recorded, RecordMethod method) {
+    if (method == RecordMethod::Overwrite) existing.clear();
+    existing.insert(existing.end(), recorded.begin(), recorded.end());
+    return existing;
+}
+
+}  // namespace pemiko
