@@ -46,7 +46,8 @@ const RegisteredRowBuilder* row_builder_for(EditorKind kind);
 void register_single_command_rows();
 
 // How a rebuilt row (a change of kind) differs from one built from a line: the wait box then
-// starts at "0".
+// starts at "0", and the new line's variables join the Variables menu (register_line_variables adds
+// those of the lines as opened).
 struct RowBuildContext {
     static inline bool after_change_of_kind = false;
 };
