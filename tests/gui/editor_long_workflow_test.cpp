@@ -6,6 +6,8 @@
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "core/text_util.h"
 #include "core/workflow_file.h"
 #include "editor_fixture.h"
@@ -217,6 +219,35 @@ TEST_F(LongWorkflow, TheVariablesMenuTargetSurvivesScrolling) {
     flush_events();
     EXPECT_EQ(editor->lines()[1], "Type:hello{{~Name~}}");
     EXPECT_TRUE(wxRect(editor->edit->GetClientSize()).Contains(box->GetRect())) << "back in view";
+}
+
+// Rows that leave the view are taken for lines that come into it: such a row shows its new line
+// alone, with nothing left of an error shown for the line before.
+TEST_F(LongWorkflow, ARowTakenForAnotherLineShowsNothingOfItsLastOne) {
+    open(numbered_waits(300));
+    wxTextCtrl* box = widgets_of_type<wxTextCtrl>(3).front();
+    type(box, "604801");
+    ASSERT_EQ(error_text(3), "The max wait time is one week.");
+    ASSERT_EQ(box->GetForegroundColour(), *wxRED);
+
+    const int page = editor->edit->GetClientSize().y;
+    for (int y = 0; y < editor->edit->GetVirtualSize().y; y += page) {
+        editor->edit->Scroll(0, y / 10);
+        flush_events();
+    }
+    std::vector<wxWindow*> boxes_seen;
+    for (long k : editor->built_positions()) {
+        const auto boxes = widgets_of_type<wxTextCtrl>(static_cast<size_t>(k));
+        ASSERT_EQ(boxes.size(), 1u) << k;
+        EXPECT_EQ(boxes.front()->GetValue().ToStdString(), editor->lines()[static_cast<size_t>(k)].substr(5)) << k;
+        EXPECT_EQ(boxes.front()->GetForegroundColour(), *wxBLACK) << k;
+        EXPECT_EQ(error_text(static_cast<size_t>(k)), "") << k;
+        boxes_seen.push_back(boxes.front());
+    }
+    EXPECT_NE(std::find(boxes_seen.begin(), boxes_seen.end(), box), boxes_seen.end())
+        << "the row with the error was taken for a line at the end";
+    EXPECT_EQ(editor->lines()[3], "Wait 4");
+    EXPECT_FALSE(editor->has_unsaved_changes()) << "showing a line is no edit";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void EditFrame::follow(const DocumentChange& change) {
         for (size_t i = built_.size(); i-- > 0;) {
             const long now = position_after(built_[i].position, step);
             if (now < 0) {
-                drop_built_row(i);
+                drop_built_row(i, false);
             } else {
                 built_[i].position = now;
             }

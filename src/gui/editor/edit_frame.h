@@ -139,15 +139,23 @@ public:
 
 private:
     struct BuiltRow {
-        long position;
-        wxBoxSizer* row;        // the widgets
-        wxBoxSizer* container;  // the row with its spacing and the line under it
+        long position = -1;
+        wxBoxSizer* row = nullptr;        // the widgets
+        wxBoxSizer* container = nullptr;  // the row with its spacing and the line under it
+        bool parked = false;              // a spare row that takes no input
     };
+    // Rows kept out of view for lines of their shape (row_reuse.h) after they left the view.
+    static constexpr size_t kSparesPerShape = 20;
 
     void build_layout();
     void build_row_widgets(wxBoxSizer* row, const std::string& line, int depth);
     wxBoxSizer* build_row(long position);
-    void drop_built_row(size_t index);
+    // Takes the row out of the list; with `keep_spare`, it is kept for reuse when it can be.
+    void drop_built_row(size_t index, bool keep_spare);
+    void destroy_row(const BuiltRow& built);
+    void park_spare_rows();
+    // A spare row of the shape, or an empty one.
+    BuiltRow take_spare_row(const std::string& shape);
     void drop_all_rows();
     // Drops the rows that left the view and builds the ones that came into it (idle time, after
     // scrolling or resizing).
@@ -167,6 +175,7 @@ private:
     RowLayout layout_;
     // Sorted by position.
     std::vector<BuiltRow> built_;
+    std::unordered_map<std::string, std::vector<BuiltRow>> spare_rows_;
     std::unordered_map<wxBoxSizer*, RowView> row_views_;
     bool typical_measured_[2] = {false, false};
     bool laying_out_ = false;

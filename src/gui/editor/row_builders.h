@@ -71,6 +71,12 @@ void remove_widgets_after_combobox(EditFrame& editor, wxBoxSizer* row);
 // Destroys the items of `row` that follow `widget` and the `kept_after_it` items right after it.
 void destroy_row_items_after(wxBoxSizer* row, const wxWindow* widget, size_t kept_after_it);
 
+// What the boxes of a row show for its line (in the form its builder gets it): the text of a Type
+// row, the text of a comment, the entry of each hotkey box.
+std::string typed_text_of(const std::string& line);
+std::string comment_text_of(const std::string& line);
+std::vector<std::string> hotkey_entries_of(const EditFrame& editor, const std::string& line);
+
 // Pieces shared by the builders of every row kind. A read-only combobox whose selection rewrites the
 // line (`edit_kind`, see command_parameter_change) and that ignores the mouse wheel:
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,

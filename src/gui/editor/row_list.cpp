@@ -13,6 +13,7 @@
 
 #include "core/line_language.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/row_reuse.h"
 
 namespace pemiko {
 
@@ -38,6 +39,19 @@ bool holds_focus(wxSizer* container) {
     return false;
 }
 
+// The windows of a row that Tab can reach; labels and lines take no focus.
+std::vector<wxWindow*> focusable_windows_in(wxSizer* container) {
+    std::vector<wxWindow*> found = windows_in(container);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](wxWindow* window) {
+                                   return window->IsKindOf(wxCLASSINFO(wxStaticText)) ||
+                                          window->IsKindOf(wxCLASSINFO(wxStaticLine)) ||
+                                          !window->AcceptsFocusFromKeyboard();
+                               }),
+                found.end());
+    return found;
+}
+
 int scroll_unit(const wxScrolledWindow* panel) {
     int unit_x = 0;
     int unit_y = 0;
@@ -59,7 +73,8 @@ void show_hover_where_pointed(wxBitmapButton* button, const EditorButtonImages& 
 EditFrame::~EditFrame() {
     // The windows go with the frame; the row sizers are the list's own.
     for (const BuiltRow& built : built_) delete built.container;
-    built_.clear();
+    for (const auto& [shape, spares] : spare_rows_)
+        for (const BuiltRow& spare : spares) delete spare.container;
 }
 
 wxBoxSizer* EditFrame::row_at(long position) const {
@@ -87,16 +102,25 @@ RowSpan EditFrame::span_in_view() const {
 }
 
 wxBoxSizer* EditFrame::build_row(long position) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* container = new wxBoxSizer(wxVERTICAL);
-    view_of(row).container = container;
     const std::string& line = document.line(position);
-    build_row_widgets(row, line, document.depth(position));
-    if (editor_kind_of(line) == EditorKind::Closing) {
-        container->Add(row, 0, wxEXPAND);
+    BuiltRow spare = take_spare_row(row_shape(*this, line));
+    wxBoxSizer* row = spare.row;
+    wxBoxSizer* container = spare.container;
+    if (row) {
+        if (spare.parked)
+            for (wxWindow* window : focusable_windows_in(container)) window->Enable();
+        refill_row(*this, row, line, document.depth(position));
     } else {
-        container->Add(row, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-        container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
+        row = new wxBoxSizer(wxHORIZONTAL);
+        container = new wxBoxSizer(wxVERTICAL);
+        view_of(row).container = container;
+        build_row_widgets(row, line, document.depth(position));
+        if (editor_kind_of(line) == EditorKind::Closing) {
+            container->Add(row, 0, wxEXPAND);
+        } else {
+            container->Add(row, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+            container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
+        }
     }
     // Registered only now: a row being built has no place yet (see loop_details).
     const auto at = std::lower_bound(built_.begin(), built_.end(), position,
@@ -108,18 +132,41 @@ wxBoxSizer* EditFrame::build_row(long position) {
     return row;
 }
 
-void EditFrame::drop_built_row(size_t index) {
+void EditFrame::drop_built_row(size_t index, bool keep_spare) {
     const BuiltRow built = built_[index];
     if (variable_insertion_window && variable_insertion_window->GetContainingSizer() == built.row)
         variable_insertion_window = nullptr;
     built_.erase(built_.begin() + static_cast<long>(index));
+    if (keep_spare) {
+        const std::string shape = row_shape(*this, document.line(built.position));
+        std::vector<BuiltRow>& spares = spare_rows_[shape];
+        if (spares.size() < kSparesPerShape && row_fits_shape(*this, built.row, shape)) {
+            spares.push_back(built);  // parked once the rows in view are built (park_spare_rows)
+            return;
+        }
+    }
+    destroy_row(built);
+}
+
+void EditFrame::destroy_row(const BuiltRow& built) {
     row_views_.erase(built.row);
     built.container->Clear(true);
     delete built.container;
 }
 
+EditFrame::BuiltRow EditFrame::take_spare_row(const std::string& shape) {
+    const auto spares = shape.empty() ? spare_rows_.end() : spare_rows_.find(shape);
+    if (spares == spare_rows_.end() || spares->second.empty()) return {};
+    const BuiltRow spare = spares->second.back();
+    spares->second.pop_back();
+    return spare;
+}
+
 void EditFrame::drop_all_rows() {
-    while (!built_.empty()) drop_built_row(built_.size() - 1);
+    while (!built_.empty()) drop_built_row(built_.size() - 1, false);
+    for (const auto& [shape, spares] : spare_rows_)
+        for (const BuiltRow& spare : spares) destroy_row(spare);
+    spare_rows_.clear();
 }
 
 bool EditFrame::kept_when_out_of_view(const BuiltRow& built) const {
@@ -145,8 +192,22 @@ void EditFrame::follow_view() {
     followed_client_ = client;
     const RowSpan span = span_in_view();
     for (size_t i = built_.size(); i-- > 0;)
-        if (!span.contains(built_[i].position) && !kept_when_out_of_view(built_[i])) drop_built_row(i);
+        if (!span.contains(built_[i].position) && !kept_when_out_of_view(built_[i])) drop_built_row(i, true);
     lay_out_rows();
+    park_spare_rows();
+}
+
+// Spare rows are not hidden: the toolkit complains of every hidden window that the panel's scrolling
+// moves. Disabled, they take no Tab, and place_rows keeps them out of view. Rows dropped and taken
+// again while the view moves skip both steps.
+void EditFrame::park_spare_rows() {
+    for (auto& [shape, spares] : spare_rows_) {
+        for (BuiltRow& spare : spares) {
+            if (spare.parked) continue;
+            for (wxWindow* window : focusable_windows_in(spare.container)) window->Disable();
+            spare.parked = true;
+        }
+    }
 }
 
 bool EditFrame::build_rows_in_view() {
@@ -210,6 +271,10 @@ void EditFrame::place_rows() {
         show_hover_where_pointed(view.up, images, pointer);
         show_hover_where_pointed(view.down, images, pointer);
     }
+    // Scrolling moves the spare rows along: back out of view, above it.
+    for (const auto& [shape, spares] : spare_rows_)
+        for (const BuiltRow& spare : spares)
+            spare.container->SetDimension(wxPoint(0, -2 * client.y - 500), spare.container->GetSize());
     followed_view_ = edit->GetViewStart();
     followed_client_ = client;
 }
