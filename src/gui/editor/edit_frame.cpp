@@ -216,7 +216,7 @@ void EditFrame::create_edit_panel(bool first_creation) {
         event.Skip();
         follow_view();
     });
-    followed_view_ = wxPoint(-1, -1);
+    followed_view_ = placed_view_ = wxPoint(-1, -1);
     followed_client_ = wxSize(-1, -1);
     panel_container_->Add(edit, 1, wxEXPAND);
     if (!first_creation) {

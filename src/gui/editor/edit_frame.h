@@ -181,6 +181,7 @@ private:
     bool laying_out_ = false;
     bool lay_out_again_ = false;
     wxPoint followed_view_{-1, -1};
+    wxPoint placed_view_{-1, -1};
     wxSize followed_client_{-1, -1};
 };
 

@@ -261,21 +261,28 @@ void EditFrame::place_rows() {
     int unit_y = 0;
     edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
     const wxPoint pointer = wxGetMousePosition();
+    // Scrolling moved the windows by itself; otherwise a row where it belongs stays as it is.
+    const bool scrolled = edit->GetViewStart() != placed_view_;
     for (const BuiltRow& built : built_) {
         const int height = layout_.height(built.position);
         // A row kept far out of view waits just outside it: window places far off the screen overflow
         // the window system's coordinates.
         const long y = std::clamp<long>(layout_.top(built.position) - view_top, -height - client.y, 2L * client.y);
-        built.container->SetDimension(wxPoint(-view_x * unit_x, static_cast<int>(y)), wxSize(width, height));
+        const wxPoint place(-view_x * unit_x, static_cast<int>(y));
+        const wxSize size(width, height);
+        if (scrolled || built.container->GetPosition() != place || built.container->GetSize() != size)
+            built.container->SetDimension(place, size);
         const RowView& view = row_views_[built.row];
         show_hover_where_pointed(view.up, images, pointer);
         show_hover_where_pointed(view.down, images, pointer);
     }
     // Scrolling moves the spare rows along: back out of view, above it.
+    const wxPoint parked(0, -2 * client.y - 500);
     for (const auto& [shape, spares] : spare_rows_)
         for (const BuiltRow& spare : spares)
-            spare.container->SetDimension(wxPoint(0, -2 * client.y - 500), spare.container->GetSize());
-    followed_view_ = edit->GetViewStart();
+            if (scrolled || spare.container->GetPosition() != parked)
+                spare.container->SetDimension(parked, spare.container->GetSize());
+    placed_view_ = followed_view_ = edit->GetViewStart();
     followed_client_ = client;
 }
 
