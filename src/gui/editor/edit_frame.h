@@ -65,6 +65,7 @@ public:
     // snapshot stands for the saved state instead of the lines as given.
     EditFrame(SelectionFrame& parent, std::vector<std::string> lines, bool show = true,
               std::optional<std::vector<std::string>> snapshot = std::nullopt);
+    ~EditFrame() override;
 
     void show_workflow_name() override;
     void full_refresh() override;
@@ -134,8 +135,6 @@ public:
     void lay_out_rows();
     // Scrolls so that the widget of a built row is shown whole.
     void scroll_into_view(wxWindow* widget);
-
-    ~EditFrame() override;
 
 private:
     struct BuiltRow {
