@@ -73,6 +73,7 @@ BENCHMARK(BM_RenderWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)
 // row once.
 void BM_ScrollThroughWorkflow(benchmark::State& state) {
     const auto lines = workflow(static_cast<size_t>(state.range(0)));
+    double parking_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* editor = new EditFrame(*selection_window(), lines);
@@ -84,9 +85,18 @@ void BM_ScrollThroughWorkflow(benchmark::State& state) {
             flush();
         }
         state.PauseTiming();
+        // Once the view rests (or at a Tab) the rows kept for reuse are disabled: one pause, reported
+        // beside the paging.
+        wxKeyEvent tab(wxEVT_CHAR_HOOK);
+        tab.m_keyCode = WXK_TAB;
+        const auto start = std::chrono::steady_clock::now();
+        editor->ProcessWindowEvent(tab);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        parking_ms = std::max(parking_ms, took.count());
         close(editor);
         state.ResumeTiming();
     }
+    state.counters["parking_ms"] = parking_ms;
 }
 BENCHMARK(BM_ScrollThroughWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -7,6 +7,8 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "core/text_util.h"
 #include "core/workflow_file.h"
@@ -248,6 +250,36 @@ TEST_F(LongWorkflow, ARowTakenForAnotherLineShowsNothingOfItsLastOne) {
         << "the row with the error was taken for a line at the end";
     EXPECT_EQ(editor->lines()[3], "Wait 4");
     EXPECT_FALSE(editor->has_unsaved_changes()) << "showing a line is no edit";
+}
+
+// Rows that left the view are kept out of sight for reuse; a Tab must never reach them, however
+// soon after scrolling it comes.
+TEST_F(LongWorkflow, ATabFindsEveryRowKeptForReuseDisabled) {
+    Lines lines(100, "Key Enter Tap");  // no key line at the end takes these rows again
+    const Lines waits = numbered_waits(100);
+    lines.insert(lines.end(), waits.begin(), waits.end());
+    open(lines);
+    scroll_to_end();
+    wxKeyEvent tab(wxEVT_CHAR_HOOK);
+    tab.m_keyCode = WXK_TAB;
+    editor->ProcessWindowEvent(tab);
+
+    std::set<wxWindow*> in_rows;
+    std::function<void(wxSizer*)> collect = [&](wxSizer* sizer) {
+        for (wxSizerItem* item : sizer->GetChildren()) {
+            if (item->GetWindow()) in_rows.insert(item->GetWindow());
+            if (item->GetSizer()) collect(item->GetSizer());
+        }
+    };
+    for (wxBoxSizer* built : built_rows()) collect(editor->view_of(built).container);
+    size_t kept = 0;
+    for (wxWindow* child : editor->edit->GetChildren()) {
+        if (in_rows.count(child) || !child->AcceptsFocusFromKeyboard()) continue;
+        ++kept;
+        EXPECT_FALSE(child->IsEnabled()) << child->GetName();
+        EXPECT_LT(child->GetRect().GetBottom(), 0) << "out of view";
+    }
+    EXPECT_GT(kept, 0u) << "the key rows were kept for reuse";
 }
 
 }  // namespace

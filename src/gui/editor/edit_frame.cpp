@@ -104,6 +104,13 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
         if (edit) follow_view();
         event.Skip();
     });
+    park_timer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { park_spare_rows(); }, park_timer_.GetId());
+    // Tab must find every spare row parked, however soon after scrolling it comes.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_TAB) park_spare_rows();
+        event.Skip();
+    });
 
     if (!render_lines()) return;
     execute_button->SetFocus();

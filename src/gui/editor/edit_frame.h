@@ -8,6 +8,8 @@
 // (row_moves), the Variables menu (variables_menu) and the pictures (editor_images) live in their
 // own files.
 
+#include <wx/timer.h>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -145,6 +147,7 @@ private:
     };
     // Rows kept out of view for lines of their shape (row_reuse.h) after they left the view.
     static constexpr size_t kSparesPerShape = 20;
+    static constexpr int kParkAfterMs = 250;
 
     void build_layout();
     void build_row_widgets(wxBoxSizer* row, const std::string& line, int depth);
@@ -153,6 +156,7 @@ private:
     void drop_built_row(size_t index, bool keep_spare);
     void destroy_row(const BuiltRow& built);
     void park_spare_rows();
+    bool spares_unparked() const;
     // A spare row of the shape, or an empty one.
     BuiltRow take_spare_row(const std::string& shape);
     void drop_all_rows();
@@ -182,6 +186,7 @@ private:
     wxPoint followed_view_{-1, -1};
     wxPoint placed_view_{-1, -1};
     wxSize followed_client_{-1, -1};
+    wxTimer park_timer_;
 };
 
 // How far a row stands in per block that encloses it.

@@ -194,12 +194,20 @@ void EditFrame::follow_view() {
     for (size_t i = built_.size(); i-- > 0;)
         if (!span.contains(built_[i].position) && !kept_when_out_of_view(built_[i])) drop_built_row(i, true);
     lay_out_rows();
-    park_spare_rows();
+    // While the view moves, rows dropped are taken again at once: disabling and enabling them would
+    // cost more than the rest. The ones left over are parked once the view rests, or before a Tab.
+    if (spares_unparked()) park_timer_.StartOnce(kParkAfterMs);
+}
+
+bool EditFrame::spares_unparked() const {
+    for (const auto& [shape, spares] : spare_rows_)
+        for (const BuiltRow& spare : spares)
+            if (!spare.parked) return true;
+    return false;
 }
 
 // Spare rows are not hidden: the toolkit complains of every hidden window that the panel's scrolling
-// moves. Disabled, they take no Tab, and place_rows keeps them out of view. Rows dropped and taken
-// again while the view moves skip both steps.
+// moves. Disabled, they take no Tab, and place_rows keeps them out of view.
 void EditFrame::park_spare_rows() {
     for (auto& [shape, spares] : spare_rows_) {
         for (BuiltRow& spare : spares) {
