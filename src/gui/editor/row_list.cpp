@@ -1,6 +1,7 @@
 // The virtual row list: the heights and places of all rows are plain numbers (`layout_`); only the
 // rows in view and a margin around it exist as widgets, plus the row holding the keyboard focus and
-// the one taking variables from the menu, which survive scrolling away.
+// the one taking variables from the menu, which survive scrolling away. Rows that leave the view are
+// kept as spares for lines of their shape (row_reuse.h).
 #include <wx/bmpbuttn.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
