@@ -1,6 +1,6 @@
-// How long the editor takes to show a workflow, what building the rest costs as the user scrolls,
-// that editing or moving one row rebuilds no other row, and what a long workflow holds in memory.
-// Run under xvfb-run.
+// How long the editor takes to show a workflow, what building the rows that come into view costs as
+// the user scrolls, that editing, moving, adding or deleting one row costs the same at any length,
+// and what a long workflow holds in memory. Run under xvfb-run.
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -69,10 +69,11 @@ void BM_RenderWorkflow(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Rows out of view are built when scrolled to: the cost of paging through the whole workflow, which
-// builds every row once.
+// Rows are built when scrolled to: the cost of paging through the whole workflow, which builds every
+// row once.
 void BM_ScrollThroughWorkflow(benchmark::State& state) {
     const auto lines = workflow(static_cast<size_t>(state.range(0)));
+    double parking_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* editor = new EditFrame(*selection_window(), lines);
@@ -84,9 +85,18 @@ void BM_ScrollThroughWorkflow(benchmark::State& state) {
             flush();
         }
         state.PauseTiming();
+        // Once the view rests (or at a Tab) the rows kept for reuse are disabled: one pause, reported
+        // beside the paging.
+        wxKeyEvent tab(wxEVT_CHAR_HOOK);
+        tab.m_keyCode = WXK_TAB;
+        const auto start = std::chrono::steady_clock::now();
+        editor->ProcessWindowEvent(tab);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        parking_ms = std::max(parking_ms, took.count());
         close(editor);
         state.ResumeTiming();
     }
+    state.counters["parking_ms"] = parking_ms;
 }
 BENCHMARK(BM_ScrollThroughWorkflow)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -145,7 +155,8 @@ BENCHMARK(BM_ResidentMemoryWithWorkflowOpen)->Arg(10000)->Unit(benchmark::kMilli
 void BM_MoveOneRow(benchmark::State& state) {
     auto* editor = new EditFrame(*selection_window(), workflow(static_cast<size_t>(state.range(0))));
     flush();
-    wxBoxSizer* row = editor->edit_row_widget_sizers[state.range(0) / 2];
+    wxBoxSizer* row = editor->bring_into_view(state.range(0) / 2);
+    flush();
     bool up = true;
     for (auto _ : state) {
         up ? move_command_up(*editor, row) : move_command_down(*editor, row);
@@ -161,7 +172,7 @@ void BM_EditOneRow(benchmark::State& state) {
     flush();
     // Row 2 is a wait row; its box rewrites the line on every change.
     wxTextCtrl* box = nullptr;
-    for (wxSizerItem* item : editor->edit_row_widget_sizers[2]->GetChildren())
+    for (wxSizerItem* item : editor->row_at(2)->GetChildren())
         if (auto* text = dynamic_cast<wxTextCtrl*>(item->GetWindow())) box = text;
     int n = 0;
     for (auto _ : state) {
@@ -171,6 +182,20 @@ void BM_EditOneRow(benchmark::State& state) {
     close(editor);
 }
 BENCHMARK(BM_EditOneRow)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// "+" adds a row at the end (scrolled to), then its delete cross takes it away again.
+void BM_AddAndDeleteOneRow(benchmark::State& state) {
+    auto* editor = new EditFrame(*selection_window(), workflow(static_cast<size_t>(state.range(0))));
+    flush();
+    for (auto _ : state) {
+        editor->add_command();
+        flush();
+        delete_command(*editor, editor->document.size() - 1);
+        flush();
+    }
+    close(editor);
+}
+BENCHMARK(BM_AddAndDeleteOneRow)->Arg(200)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

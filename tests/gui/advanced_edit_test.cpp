@@ -66,7 +66,7 @@ TEST_F(AdvancedEditTest, ShowsOneLinePerCommandAndTakesTheEditedText) {
                   }));
     flush_events();
     EXPECT_EQ(editor->lines(), (Lines{"Wait 1", "Key Enter Tap", "Type:hello"}));
-    EXPECT_EQ(editor->edit_row_widget_sizers.size(), 3u);
+    EXPECT_EQ(editor->built_positions(), rows_up_to(3u));
 }
 
 TEST_F(AdvancedEditTest, UnchangedTextAndCancelLeaveTheRowsAlone) {
@@ -95,7 +95,7 @@ TEST_F(AdvancedEditTest, ATrailingLineBreakOrAnEmptiedBoxRebuildsAndTheEditorTri
 
     edit_text("");
     EXPECT_TRUE(editor->lines().empty());
-    EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
+    EXPECT_TRUE(editor->built_positions().empty());
 }
 
 TEST_F(AdvancedEditTest, GuideOpensOnceAndTheCloseBoxClosesItWithTheEditor) {

@@ -65,7 +65,7 @@ TEST_F(DeleteCommandsTest, CheckedLinesGoWithTheirBlocksClosingLinesAlone) {
         wxTEST_DIALOG(open_delete_command_dialog(*editor), TickCommands(c.checked));
         flush_events();
         EXPECT_EQ(editor->lines(), c.left) << "checked " << ::testing::PrintToString(c.checked);
-        EXPECT_EQ(editor->edit_row_widget_sizers.size(), c.left.size());
+        EXPECT_EQ(editor->built_positions(), rows_up_to(c.left.size()));
         EXPECT_EQ(editor->document.depths(), block_depths(editor->lines()));
         close_editor();
     }
@@ -91,7 +91,7 @@ TEST_F(DeleteCommandsTest, SelectAllSetsEveryItemAndCancelChangesNothing) {
         TickCommands({}, wxID_OK, [](DeleteCommandsDialog& dialog) { set_select_all(dialog, true); }));
     flush_events();
     EXPECT_TRUE(editor->lines().empty());
-    EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
+    EXPECT_TRUE(editor->built_positions().empty());
 
     // An empty workflow shows an empty list; OK does nothing.
     wxTEST_DIALOG(open_delete_command_dialog(*editor),

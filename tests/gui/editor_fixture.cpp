@@ -73,9 +73,16 @@ void EditorTest::close_editor() {
 }
 
 wxBoxSizer* EditorTest::row(size_t position) const {
-    // A row of a long workflow waiting out of view is built, as scrolling to it would.
-    editor->realise_row(static_cast<long>(position));
-    return editor->edit_row_widget_sizers.at(position);
+    // A row out of view is scrolled to, as the user would.
+    wxBoxSizer* found = editor->bring_into_view(static_cast<long>(position));
+    EXPECT_NE(found, nullptr) << "no row " << position;
+    return found;
+}
+
+std::vector<wxBoxSizer*> EditorTest::built_rows() const {
+    std::vector<wxBoxSizer*> rows;
+    for (long position : editor->built_positions()) rows.push_back(editor->row_at(position));
+    return rows;
 }
 
 std::vector<wxWindow*> EditorTest::widgets(size_t position) const {

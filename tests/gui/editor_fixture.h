@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gui/editor/edit_frame.h"
+#include "row_list_support.h"
 #include "gui/selection_frame.h"
 
 // Answers any modal dialog (the save question is a plain dialog) with `id`.
@@ -43,8 +44,10 @@ protected:
     EditFrame& open(const std::vector<std::string>& lines, int number_of_hotkeys = 3);
     void close_editor();
 
-    // The widget sizer of row `position`, built if it was waiting out of view.
+    // The widget sizer of row `position`, scrolled into view and built if it was out of view.
     wxBoxSizer* row(size_t position) const;
+    // The rows built now, top to bottom.
+    std::vector<wxBoxSizer*> built_rows() const;
     // The windows of row `position`, in the order the row shows them (the move column left out).
     std::vector<wxWindow*> widgets(size_t position) const;
     template <typename T>

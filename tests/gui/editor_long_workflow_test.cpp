@@ -1,15 +1,20 @@
-// Long workflows build the rows out of view when they come into view. A waiting row is in every
-// row list with its line and depth, and once built it must look as if it had been built at once,
-// whatever was deleted or moved around it in the meantime.
+// The editor's rows as a virtual list: only the rows in and near the view exist as widgets. A row
+// built when it scrolls into view must look as if it had always been there, whatever was deleted
+// or moved around it in the meantime.
 
 #include <gtest/gtest.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 #include "core/text_util.h"
 #include "core/workflow_file.h"
 #include "editor_fixture.h"
 #include "gui/editor/growing_text_ctrl.h"
+#include "gui/editor/lazy_combo_box.h"
 #include "gui/editor/row_moves.h"
 #include "gui/workflow_operations.h"
 
@@ -27,9 +32,7 @@ protected:
         return lines;
     }
 
-    bool waiting(size_t position) const {
-        return row_is_waiting(editor->edit_row_widget_sizers.at(position));
-    }
+    bool built(size_t position) const { return editor->row_at(static_cast<long>(position)) != nullptr; }
 
     void scroll_to_end() {
         editor->edit->Scroll(0, editor->edit->GetVirtualSize().y);
@@ -38,7 +41,6 @@ protected:
 
     // Every row, built now, shows its own line's wait and its own depth.
     void expect_rows_match_lines() {
-        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines().size());
         for (size_t k = 0; k < editor->lines().size(); ++k) {
             const std::string& line = editor->lines()[k];
             if (line.rfind("Wait ", 0) != 0) continue;
@@ -50,60 +52,67 @@ protected:
     }
 };
 
-TEST_F(LongWorkflow, RowsOutOfViewWaitUntilScrolledTo) {
+TEST_F(LongWorkflow, OnlyTheRowsInViewAreBuiltAndTheScrollBarSpansThemAll) {
     Lines lines = numbered_waits(200);
     lines[150] = "Assign {{~Name~}}=x";
     open(lines);
 
     ASSERT_EQ(editor->lines().size(), 200u);
-    EXPECT_EQ(editor->edit_row_widget_sizers.size(), 200u);
-    EXPECT_EQ(editor->edit_row_container_sizers.size(), 200u);
-    EXPECT_FALSE(waiting(0)) << "the first rows are in view";
-    EXPECT_TRUE(waiting(100));
-    EXPECT_TRUE(waiting(199));
-    EXPECT_FALSE(waiting(150)) << "an assignment fills the Variables menu, so it is built at once";
-    EXPECT_TRUE(editor->variables_menu_items.count("Name"));
-    EXPECT_EQ(editor->edit_row_container_sizers[100]->GetSize().y,
-              editor->edit_row_container_sizers[0]->GetSize().y)
-        << "a waiting row holds the room it will take, so the scroll bar stays put";
+    EXPECT_TRUE(built(0)) << "the first rows are in view";
+    EXPECT_FALSE(built(100));
+    EXPECT_FALSE(built(150));
+    EXPECT_LT(editor->built_positions().size(), 40u);
+    EXPECT_TRUE(editor->variables_menu_items.count("Name")) << "the menu lists the variables of every line";
+    const int row_height = editor->view_of(row(0)).container->GetSize().y;
+    EXPECT_EQ(editor->edit->GetVirtualSize().y, 200 * row_height) << "the scroll bar spans every row";
 
     scroll_to_end();
-    EXPECT_FALSE(waiting(199)) << "scrolling to the end builds the last rows";
-    EXPECT_FALSE(waiting(190));
-    EXPECT_TRUE(waiting(100)) << "rows scrolled past are not built";
+    EXPECT_TRUE(built(199)) << "scrolling to the end builds the last rows";
+    EXPECT_TRUE(built(190));
+    EXPECT_FALSE(built(100)) << "rows scrolled past are not built";
+    EXPECT_FALSE(built(0)) << "the first rows went";
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(199).front()->GetValue(), "200");
     EXPECT_TRUE(move_button_offered(199, "move_up"));
     EXPECT_FALSE(move_button_offered(199, "move_down")) << "the last row cannot go down";
+    // The last row stands at the bottom of the panel (up to a scroll step).
+    const wxBoxSizer* last_row = editor->view_of(row(199)).container;
+    const int below_last = editor->edit->GetClientSize().y - (last_row->GetPosition().y + last_row->GetSize().y);
+    EXPECT_GE(below_last, 0);
+    EXPECT_LT(below_last, 10);
 
-    // Tabbing goes down the rows, whatever order they were built in (the assignment first of all;
-    // the first rows again after scrolling to the end gave their windows back).
-    wxComboBox* row_101 = command_box(101);  // built before the row above it
-    wxComboBox* row_100 = command_box(100);
-    wxComboBox* row_1 = command_box(1);
+    // Tabbing goes down the rows, whatever order they were built in (the rows above the view last).
+    row(150);
     const wxWindowList& order = editor->edit->GetChildren();
     auto place = [&order](wxWindow* window) { return order.IndexOf(window); };
-    EXPECT_LT(place(row_1), place(row_100));
-    EXPECT_LT(place(row_100), place(row_101));
-    EXPECT_LT(place(row_101), place(command_box(150)));
-    EXPECT_LT(place(command_box(150)), place(command_box(199)));
+    const std::vector<long> shown = editor->built_positions();
+    ASSERT_GT(shown.size(), 10u);
+    auto command_of = [this](long position) {
+        return static_cast<wxWindow*>(editor->view_of(editor->row_at(position)).command);
+    };
+    for (size_t k = 1; k < shown.size(); ++k)
+        EXPECT_LT(place(command_of(shown[k - 1])), place(command_of(shown[k]))) << shown[k];
 }
 
-TEST_F(LongWorkflow, WaitingRowsFollowDeletesAndMovesAroundThem) {
+TEST_F(LongWorkflow, RowsOutOfViewFollowDeletesAndMovesAroundThem) {
     Lines lines{"Loop forever {"};
     const Lines waits = numbered_waits(60);
     lines.insert(lines.end(), waits.begin(), waits.end());
     lines.push_back("}");
     open(lines);
-    ASSERT_TRUE(waiting(55));
+    ASSERT_FALSE(built(55));
     EXPECT_EQ(indent_width(30), 20) << "inside the loop";
+    editor->edit->Scroll(0, 0);
+    flush_events();
 
-    // The loop goes, its body moves out one level, rows still waiting included.
+    // The loop goes, its body moves out one level, rows out of view included.
     delete_command(*editor, 0L);
     ASSERT_EQ(editor->lines().size(), 60u);
-    ASSERT_TRUE(waiting(54));
-    // A waiting row moved by the book-keeping of its neighbours, then one moved itself.
-    move_command_down(*editor, editor->edit_row_widget_sizers[40]);
-    move_command_up(*editor, editor->edit_row_widget_sizers[50]);
+    ASSERT_FALSE(built(54));
+    // Rows moved far out of view, then in view.
+    move_command_down(*editor, row(40));
+    move_command_up(*editor, row(50));
+    editor->edit->Scroll(0, 0);
+    flush_events();
     delete_command(*editor, 45L);
     EXPECT_EQ(editor->lines()[40], "Wait 42");
     EXPECT_EQ(editor->lines()[41], "Wait 41");
@@ -112,9 +121,9 @@ TEST_F(LongWorkflow, WaitingRowsFollowDeletesAndMovesAroundThem) {
     expect_rows_match_lines();
 }
 
-// Paging through a long workflow keeps about a screenful of rows built: the rows left far behind
-// give their windows back, except the one holding the box being edited.
-TEST_F(LongWorkflow, RowsFarOutOfViewAreReleasedButNotTheOneBeingEdited) {
+// Paging through a long workflow keeps about a screenful of rows built: the rows left behind give
+// their windows back, except the one holding the box being edited.
+TEST_F(LongWorkflow, RowsOutOfViewGoButNotTheOneBeingEdited) {
     open(numbered_waits(400));
     const size_t windows_at_start = editor->edit->GetChildren().GetCount();
     wxTextCtrl* edited = widgets_of_type<wxTextCtrl>(2).front();
@@ -129,10 +138,10 @@ TEST_F(LongWorkflow, RowsFarOutOfViewAreReleasedButNotTheOneBeingEdited) {
         flush_events();
         most_windows = std::max(most_windows, editor->edit->GetChildren().GetCount());
     }
-    EXPECT_FALSE(waiting(399)) << "the last rows are in view";
-    EXPECT_TRUE(waiting(5)) << "the first rows went back to stand-ins";
-    EXPECT_LT(most_windows, 3 * windows_at_start) << "the panel never held every row";
-    EXPECT_FALSE(waiting(2)) << "the row being edited stays";
+    EXPECT_TRUE(built(399)) << "the last rows are in view";
+    EXPECT_FALSE(built(5)) << "the first rows went";
+    EXPECT_LT(most_windows, 2 * windows_at_start) << "the panel never held more than about a screenful";
+    EXPECT_TRUE(built(2)) << "the row being edited stays";
     EXPECT_EQ(wxWindow::FindFocus(), edited);
 
     editor->edit->Scroll(0, 0);
@@ -189,8 +198,88 @@ TEST_F(LongWorkflow, TheWheelOverATypedTextScrollsTheRows) {
 }
 
 TEST_F(LongWorkflow, ShortWorkflowsAreBuiltWhole) {
-    open(numbered_waits(EditFrame::rows_built_at_once));
-    for (size_t k = 0; k < editor->lines().size(); ++k) EXPECT_FALSE(waiting(k)) << k;
+    open(numbered_waits(5));
+    EXPECT_EQ(editor->built_positions(), rows_up_to(5));
+}
+
+// The box that the Variables menu writes into keeps its row while the user scrolls away; writing
+// into it brings it back into view.
+TEST_F(LongWorkflow, TheVariablesMenuTargetSurvivesScrolling) {
+    Lines lines = numbered_waits(300);
+    lines[0] = "Assign {{~Name~}}=x";
+    lines[1] = "Type:hello";
+    open(lines);
+    auto* box = widgets_of_type<GrowingTextCtrl>(1).front();
+    box->SetFocus();
+    flush_events();
+    ASSERT_EQ(editor->variable_insertion_window, box);
+    scroll_to_end();
+    EXPECT_TRUE(built(1));
+    EXPECT_EQ(editor->variable_insertion_window, box);
+    box->SetInsertionPointEnd();
+    editor->insert_variable(editor->variables_menu_items.at("Name"));
+    flush_events();
+    EXPECT_EQ(editor->lines()[1], "Type:hello{{~Name~}}");
+    EXPECT_TRUE(wxRect(editor->edit->GetClientSize()).Contains(box->GetRect())) << "back in view";
+}
+
+// Rows that leave the view are taken for lines that come into it: such a row shows its new line
+// alone, with nothing left of an error shown for the line before.
+TEST_F(LongWorkflow, ARowTakenForAnotherLineShowsNothingOfItsLastOne) {
+    open(numbered_waits(300));
+    wxTextCtrl* box = widgets_of_type<wxTextCtrl>(3).front();
+    type(box, "604801");
+    ASSERT_EQ(error_text(3), "The max wait time is one week.");
+    ASSERT_EQ(box->GetForegroundColour(), *wxRED);
+
+    const int page = editor->edit->GetClientSize().y;
+    for (int y = 0; y < editor->edit->GetVirtualSize().y; y += page) {
+        editor->edit->Scroll(0, y / 10);
+        flush_events();
+    }
+    std::vector<wxWindow*> boxes_seen;
+    for (long k : editor->built_positions()) {
+        const auto boxes = widgets_of_type<wxTextCtrl>(static_cast<size_t>(k));
+        ASSERT_EQ(boxes.size(), 1u) << k;
+        EXPECT_EQ(boxes.front()->GetValue().ToStdString(), editor->lines()[static_cast<size_t>(k)].substr(5)) << k;
+        EXPECT_EQ(boxes.front()->GetForegroundColour(), *wxBLACK) << k;
+        EXPECT_EQ(error_text(static_cast<size_t>(k)), "") << k;
+        boxes_seen.push_back(boxes.front());
+    }
+    EXPECT_NE(std::find(boxes_seen.begin(), boxes_seen.end(), box), boxes_seen.end())
+        << "the row with the error was taken for a line at the end";
+    EXPECT_EQ(editor->lines()[3], "Wait 4");
+    EXPECT_FALSE(editor->has_unsaved_changes()) << "showing a line is no edit";
+}
+
+// Rows that left the view are kept out of sight for reuse; a Tab must never reach them, however
+// soon after scrolling it comes.
+TEST_F(LongWorkflow, ATabFindsEveryRowKeptForReuseDisabled) {
+    Lines lines(100, "Key Enter Tap");  // no key line at the end takes these rows again
+    const Lines waits = numbered_waits(100);
+    lines.insert(lines.end(), waits.begin(), waits.end());
+    open(lines);
+    scroll_to_end();
+    wxKeyEvent tab(wxEVT_CHAR_HOOK);
+    tab.m_keyCode = WXK_TAB;
+    editor->ProcessWindowEvent(tab);
+
+    std::set<wxWindow*> in_rows;
+    std::function<void(wxSizer*)> collect = [&](wxSizer* sizer) {
+        for (wxSizerItem* item : sizer->GetChildren()) {
+            if (item->GetWindow()) in_rows.insert(item->GetWindow());
+            if (item->GetSizer()) collect(item->GetSizer());
+        }
+    };
+    for (wxBoxSizer* built : built_rows()) collect(editor->view_of(built).container);
+    size_t kept = 0;
+    for (wxWindow* child : editor->edit->GetChildren()) {
+        if (in_rows.count(child) || !child->AcceptsFocusFromKeyboard()) continue;
+        ++kept;
+        EXPECT_FALSE(child->IsEnabled()) << child->GetName();
+        EXPECT_LT(child->GetRect().GetBottom(), 0) << "out of view";
+    }
+    EXPECT_GT(kept, 0u) << "the key rows were kept for reuse";
 }
 
 }  // namespace

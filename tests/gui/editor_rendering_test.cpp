@@ -2,14 +2,19 @@
 #include <wx/bmpbuttn.h>
 #include <wx/eventfilter.h>
 #include <wx/progdlg.h>
+#include <wx/combobox.h>
+#include <wx/scrolwin.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
 #include <wx/tooltip.h>
+
+#include <algorithm>
 
 #include "core/text_util.h"
 #include "editor_fixture.h"
 #include "gui/editor/row_moves.h"
 #include "gui/save_changes_dialog.h"
+#include "gui/widget_helpers.h"
 
 namespace pemiko::testing {
 namespace {
@@ -37,9 +42,7 @@ TEST_F(EditorRendering, NormalisesTheLinesAndKeepsEveryListInStep) {
         open(c.given);
         EXPECT_EQ(editor->lines(), c.shown);
         EXPECT_EQ(editor->document.depths(), c.indents);
-        ASSERT_EQ(editor->edit_row_widget_sizers.size(), c.shown.size());
-        ASSERT_EQ(editor->edit_row_container_sizers.size(), c.shown.size());
-        EXPECT_EQ(editor->edit->GetSizer()->GetItemCount(), c.shown.size());
+        ASSERT_EQ(editor->built_positions(), rows_up_to(c.shown.size()));
         for (size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(indent_width(i), 20 * c.indents[i]) << i;
         EXPECT_EQ(editor->has_unsaved_changes(), c.given != c.shown);
         close_editor();
@@ -142,7 +145,7 @@ TEST_F(EditorRendering, CommandBoxesLineUpWithAndWithoutMoveButtons) {
 
 TEST_F(EditorRendering, AnEmptyWorkflowGetsAFirstRowWithoutMoveButtons) {
     open({});
-    EXPECT_TRUE(editor->edit_row_widget_sizers.empty());
+    EXPECT_TRUE(editor->built_positions().empty());
     editor->add_command();
     ASSERT_EQ(editor->lines(), Lines{"Left-mouse click at (10, 10)"});
     EXPECT_FALSE(move_button_offered(0, "move_up"));
@@ -185,7 +188,8 @@ TEST_F(EditorRendering, MoreThanTwentyFiveLinesShowTheLoadingDialog) {
         open(Lines(count, "Wait 1"));
         EXPECT_EQ(watch.seen, count > 25) << count;
         if (watch.seen) EXPECT_EQ(watch.title, "Pemiko Loading \"Test\"");
-        EXPECT_EQ(editor->edit_row_widget_sizers.size(), count);
+        EXPECT_EQ(editor->lines().size(), count);
+        EXPECT_EQ(editor->built_positions().front(), 0) << "the first rows are shown";
         close_editor();
     }
 }
@@ -199,7 +203,9 @@ TEST_F(EditorRendering, CancellingTheLoadingThenTheSaveQuestionLeavesAUsableEdit
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->IsFrozen());
     EXPECT_TRUE(editor->IsShown());
-    EXPECT_EQ(editor->edit_row_widget_sizers.size(), editor->lines().size()) << "every line has its row";
+    EXPECT_EQ(editor->built_positions().front(), 0) << "the first rows are shown";
+    const long last = static_cast<long>(editor->lines().size()) - 1;
+    EXPECT_NE(editor->bring_into_view(last), nullptr) << "the scroll area reaches every line";
     EXPECT_EQ(editor->document.depths().size(), editor->lines().size() + 1);
     editor->add_command();
     EXPECT_EQ(editor->lines().size(), 41u);
@@ -226,6 +232,58 @@ TEST_F(EditorRendering, ButtonPicturesAreRecolouredScaledAndMirrored) {
     EXPECT_FALSE(any_black);
     const wxImage missing = button_image("/nonexistent.png", *wxBLACK, kDeleteButtonSize).ConvertToImage();
     EXPECT_EQ(missing.GetSize(), wxSize(10, 10));
+}
+
+// Four or five hotkey boxes make a row wider than the panel: it scrolls sideways, so that the last
+// box and the delete cross can be reached.
+TEST_F(EditorRendering, RowsWiderThanThePanelScrollSidewaysToTheirDeleteCross) {
+    for (int keys : {4, 5}) {
+        // Four boxes by the setting, five because the line names five keys.
+        open({keys == 4 ? "Hotkey Ctrl + Shift + Alt + S" : "Hotkey Ctrl + Shift + Alt + S + A", "Wait 1"}, 4);
+        editor->edit->Scroll(10000, -1);  // as far right as it goes
+        flush_events();
+        const wxRect shown(editor->edit->GetClientSize());
+        const auto boxes = widgets_of_type<wxComboBox>(0);
+        ASSERT_EQ(boxes.size(), static_cast<size_t>(keys) + 1) << "the command box and the key boxes";
+        auto* cross = matching_widget_in_edit_row(row(0), "delete_x").widget;
+        ASSERT_NE(cross, nullptr);
+        EXPECT_TRUE(shown.Contains(cross->GetRect())) << keys << " keys";
+        EXPECT_TRUE(shown.Contains(boxes.back()->GetRect())) << keys << " keys";
+        close_editor();
+    }
+}
+
+bool same_pixels(const wxBitmap& shown, const wxBitmap& expected) {
+    const wxImage a = shown.ConvertToImage();
+    const wxImage b = expected.ConvertToImage();
+    if (a.GetSize() != b.GetSize()) return false;
+    const size_t bytes = static_cast<size_t>(a.GetWidth()) * static_cast<size_t>(a.GetHeight()) * 3;
+    return std::equal(a.GetData(), a.GetData() + bytes, b.GetData());
+}
+
+// Clicking a move arrow moves its row away from under the pointer: the arrow shows its normal
+// picture again, and the arrow that came under the pointer shows the hover one.
+TEST_F(EditorRendering, AMovedRowsArrowTakesItsNormalPictureBack) {
+    open({"Wait 1", "Wait 2", "Wait 3"});
+    auto down_arrow = [this](size_t k) {
+        return editor->view_of(row(k)).down;
+    };
+    wxBitmapButton* clicked = down_arrow(0);
+    ASSERT_NE(clicked, nullptr);
+    clicked->WarpPointer(clicked->GetSize().x / 2, clicked->GetSize().y / 2);
+    wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+    enter.SetEventObject(clicked);
+    clicked->GetEventHandler()->ProcessEvent(enter);
+    flush_events();
+    ASSERT_TRUE(same_pixels(clicked->GetBitmap(), editor->images.move_down.hover));
+
+    move_command_down(*editor, row(0));
+    flush_events();
+    ASSERT_EQ(editor->lines(), (Lines{"Wait 2", "Wait 1", "Wait 3"}));
+    ASSERT_EQ(down_arrow(1), clicked);
+    EXPECT_TRUE(same_pixels(clicked->GetBitmap(), editor->images.move_down.normal));
+    EXPECT_TRUE(same_pixels(down_arrow(0)->GetBitmap(), editor->images.move_down.hover))
+        << "the arrow now under the pointer";
 }
 
 }  // namespace

@@ -223,13 +223,13 @@ TEST_F(EditorRows, VariablesMenuCountsRepeatsAndInsertsIntoTheFocusedBox) {
     EXPECT_EQ(editor->duplicate_variables, Lines{"Name"});
 
     auto* box = widgets_of_type<wxTextCtrl>(1)[0];
-    enable_variable_insertion(*editor, true, editor->edit_row_widget_sizers[1], box);
+    enable_variable_insertion(*editor, true, row(1), box);
     EXPECT_TRUE(editor->clipboard->IsEnabled());
     EXPECT_FALSE(editor->variables_menu_items["loop.list.var"]->IsEnabled()) << "no list loop above the box";
     box->SetInsertionPointEnd();
     editor->insert_variable(editor->clipboard);
     EXPECT_EQ(editor->lines()[1], "Type:Hello {{~clipboard.value~}}");
-    enable_variable_insertion(*editor, false, editor->edit_row_widget_sizers[1], box);
+    enable_variable_insertion(*editor, false, row(1), box);
     EXPECT_FALSE(editor->clipboard->IsEnabled());
     editor->insert_variable(editor->clipboard);
     EXPECT_EQ(editor->lines()[1], "Type:Hello {{~clipboard.value~}}") << "no box, nothing written";

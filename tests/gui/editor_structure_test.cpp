@@ -23,14 +23,16 @@ class EditorStructure : public EditorTest {
 protected:
     // Every list in step, and every indent label showing its depth.
     void expect_consistent() {
-        ASSERT_EQ(editor->edit_row_widget_sizers.size(), editor->lines().size());
-        ASSERT_EQ(editor->edit_row_container_sizers.size(), editor->lines().size());
+        ASSERT_EQ(editor->built_positions(), rows_up_to(editor->lines().size()));
         ASSERT_EQ(editor->document.depths().size(), editor->lines().size() + 1);
         EXPECT_EQ(editor->document.depths(), block_depths(editor->lines()));
-        wxSizer* panel = editor->edit->GetSizer();
-        ASSERT_EQ(panel->GetItemCount(), editor->lines().size());
+        int bottom_above = 0;  // each row stands right under the one above it
         for (size_t i = 0; i < editor->lines().size(); ++i) {
-            EXPECT_EQ(panel->GetItem(i)->GetSizer(), editor->edit_row_container_sizers[i]) << i;
+            wxBoxSizer* container = editor->view_of(row(i)).container;
+            // In the whole scrolled area.
+            const wxRect place(editor->edit->CalcUnscrolledPosition(container->GetPosition()), container->GetSize());
+            EXPECT_EQ(place.y, bottom_above) << i;
+            bottom_above = place.GetBottom() + 1;
             EXPECT_EQ(indent_width(i), 20 * std::max(0, editor->document.depths()[i])) << i;
         }
     }
@@ -67,13 +69,13 @@ TEST_F(EditorStructure, ChangingTheKindRewritesTheLineAndRebuildsOnlyThatRow) {
     Lines lines;
     for (const auto& c : cases) lines.push_back(c.line);
     open(lines);
-    const auto rows_before = editor->edit_row_widget_sizers;
+    const auto rows_before = built_rows();
     for (size_t i = 0; i < cases.size(); ++i) {
         pick(command_box(i), cases[i].kind);
         EXPECT_EQ(editor->lines()[i], cases[i].expected) << cases[i].line << " -> " << cases[i].kind;
         EXPECT_EQ(command_box(i)->GetValue(), cases[i].kind);
     }
-    EXPECT_EQ(editor->edit_row_widget_sizers, rows_before) << "rows keep their place and sizer";
+    EXPECT_EQ(built_rows(), rows_before) << "rows keep their place and sizer";
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(2)[0]->GetValue(), "Wait 0.5")
         << "the comment box shows the old line";
     EXPECT_EQ(widgets_of_type<wxTextCtrl>(3)[0]->GetValue(), "0") << "a new wait row starts at 0";
@@ -87,7 +89,7 @@ TEST_F(EditorStructure, ChangesToAndFromBlockKindsAddAndRemoveClosingLines) {
     expect_consistent();
 
     // Body lines moved in, then the header turned back into a plain line: they move one level out.
-    move_command_up(*editor, editor->edit_row_widget_sizers[2]);
+    move_command_up(*editor, row(2));
     EXPECT_EQ(editor->lines(), (Lines{"If {{~Var~}} equals ~value~ {", "Wait 2", "}"}));
     pick(command_box(0), "Wait");
     EXPECT_EQ(editor->lines(), (Lines{"Wait", "Wait 2"}));
@@ -148,24 +150,24 @@ TEST_F(EditorStructure, DeletingAndMovingKeepRowsAndDepthsInStep) {
     for (const auto& c : cases) {
         open(c.lines);
         // Rows other than the moved or deleted ones are kept, not rebuilt.
-        std::vector<wxBoxSizer*> kept = editor->edit_row_widget_sizers;
-        wxBoxSizer* row = editor->edit_row_widget_sizers[c.row];
+        std::vector<wxBoxSizer*> kept = built_rows();
+        wxBoxSizer* acted_on = row(c.row);
         switch (c.op) {
             case Op::Delete:
-                delete_command(*editor, row);
+                delete_command(*editor, acted_on);
                 break;
             case Op::Up:
-                move_command_up(*editor, row);
+                move_command_up(*editor, acted_on);
                 break;
             case Op::Down:
-                move_command_down(*editor, row);
+                move_command_down(*editor, acted_on);
                 break;
         }
         EXPECT_EQ(editor->lines(), c.expected) << c.name;
         expect_consistent();
         if (c.op != Op::Delete) {
             std::sort(kept.begin(), kept.end());
-            auto now = editor->edit_row_widget_sizers;
+            auto now = built_rows();
             std::sort(now.begin(), now.end());
             EXPECT_EQ(now, kept) << c.name;
         }
@@ -175,7 +177,7 @@ TEST_F(EditorStructure, DeletingAndMovingKeepRowsAndDepthsInStep) {
 
 TEST_F(EditorStructure, TheDeleteCrossRemovesItsRow) {
     open({"Wait 1", "Wait 2"});
-    auto found = matching_widget_in_edit_row(editor->edit_row_widget_sizers[0], "delete_x");
+    auto found = matching_widget_in_edit_row(row(0), "delete_x");
     ASSERT_TRUE(found);
     wxCommandEvent click(wxEVT_BUTTON, found.widget->GetId());
     click.SetEventObject(found.widget);

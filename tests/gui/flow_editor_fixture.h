@@ -19,6 +19,7 @@
 #include "grid_test_support.h"
 #include "core/utf8_path.h"
 #include "gui/editor/edit_frame.h"
+#include "row_list_support.h"
 #include "gui/editor/lazy_combo_box.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
@@ -73,8 +74,7 @@ protected:
 
     // Built first if it waits out of view, as scrolling to it would.
     wxBoxSizer* row(size_t position) const {
-        editor->realise_row(static_cast<long>(position));
-        return editor->edit_row_widget_sizers.at(position);
+        return editor->bring_into_view(static_cast<long>(position));
     }
 
     template <typename T>

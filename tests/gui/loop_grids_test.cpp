@@ -254,7 +254,7 @@ TEST_F(LoopGridsTest, AddCommandsMovesTickedLinesIntoTheLoop) {
     std::ifstream saved(root / "workflows" / "Flows.txt", std::ios::binary);
     const std::string file((std::istreambuf_iterator<char>(saved)), {});
     EXPECT_NE(file.find("Wait 1\r\nWait 2\r\nLoop forever {"), std::string::npos) << file;
-    EXPECT_EQ(editor->edit_row_widget_sizers.size(), 6u);
+    EXPECT_EQ(editor->built_positions(), rows_up_to(6u));
 }
 
 TEST_F(LoopGridsTest, AddCommandsOnAWholeWorkflowLoopOnlyTells) {

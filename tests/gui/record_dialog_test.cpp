@@ -115,7 +115,7 @@ TEST_F(RecordDialogTest, FinishMergesTheRecordingAsTheMethodSays) {
         banners.clear();
         click_finish();
         EXPECT_EQ(editor->lines(), c.after);
-        EXPECT_EQ(editor->edit_row_widget_sizers.size(), c.after.size());
+        EXPECT_EQ(editor->built_positions(), rows_up_to(c.after.size()));
         close_editor();
     }
 }

@@ -1,5 +1,5 @@
-// Building one command row: indent label, move column, command combobox, the kind's widgets and the
-// delete part, and putting it into the panel and the row lists.
+// Building one command row from its line: indent label, move column, command combobox, the kind's
+// widgets and the delete part.
 
 #include <wx/bmpbuttn.h>
 #include <wx/combobox.h>
@@ -25,8 +25,6 @@
 
 namespace pemiko {
 
-namespace {}  // namespace
-
 // Blanks in a 1-point font take next to no room: the label also takes its width per level, so that
 // nested rows stand to the right of their header.
 void show_depth(wxStaticText* indent, int depth) {
@@ -46,7 +44,7 @@ wxBoxSizer* make_move_column(EditFrame& editor, wxBoxSizer* row) {
                                    "Move command down");
     down->SetName("move_down");
     down->Bind(wxEVT_BUTTON, [&editor, row](wxCommandEvent&) { move_command_down(editor, row); });
-    // refresh_move_buttons offers the ones that apply; until then they keep their room blank.
+    // The row list offers the ones that apply; until then they keep their room blank.
     for (wxBitmapButton* button : {up, down}) {
         button->SetBitmapDisabled(editor.images.no_move);
         button->Disable();
@@ -119,67 +117,6 @@ RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, c
 
 namespace {
 
-std::vector<wxWindow*> windows_in(wxSizer* sizer) {
-    std::vector<wxWindow*> found;
-    for (wxSizerItem* item : sizer->GetChildren()) {
-        if (wxWindow* window = item->GetWindow()) found.push_back(window);
-        if (wxSizer* inner = item->GetSizer()) {
-            const auto more = windows_in(inner);
-            found.insert(found.end(), more.begin(), more.end());
-        }
-    }
-    return found;
-}
-
-// Stands in for the widgets of a row that waits to be built; the row's sizer holds only this spacer.
-class WaitingRowMark : public wxObject {};
-
-// Rows whose building touches more than their own widgets (the Variables menu, block depths) are
-// always built at once.
-bool may_wait(EditorKind kind) {
-    return kind != EditorKind::Closing && kind != EditorKind::Assign && kind != EditorKind::Conditional &&
-           kind != EditorKind::Loop;
-}
-
-}  // namespace
-
-bool row_is_waiting(wxSizer* row) {
-    return row && row->GetItemCount() == 1 &&
-           dynamic_cast<WaitingRowMark*>(row->GetItem(static_cast<size_t>(0))->GetUserData()) != nullptr;
-}
-
-void EditFrame::create_command_sizer(long position, bool may_defer) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    const std::string& line = document.line(position);
-    const int depth = document.depth(position);
-    const EditorKind kind = editor_kind_of(line);
-    const bool closing = kind == EditorKind::Closing;
-    const bool waits = may_defer && may_wait(kind);
-    if (waits) {
-        row->Add(1, waiting_row_height_, 0, 0, 0, new WaitingRowMark);
-    } else {
-        build_row_widgets(row, line, depth);
-    }
-
-    edit_row_widget_sizers.insert(edit_row_widget_sizers.begin() + position, row);
-    auto* container = new wxBoxSizer(wxVERTICAL);
-    if (closing) {
-        container->Add(row, 0, wxEXPAND);
-    } else {
-        container->Add(row, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-        if (waits) {
-            container->Add(0, wxStaticLine::GetDefaultSize());
-        } else {
-            container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
-        }
-    }
-    edit_row_container_sizers.insert(edit_row_container_sizers.begin() + position, container);
-    view_of(row).container = container;
-    edit->GetSizer()->Insert(static_cast<size_t>(position), container, 0, wxEXPAND);
-}
-
-namespace {
-
 // A line with bytes that are not UTF-8 would show as empty boxes: it is shown with U+FFFD in their
 // place, and every widget of its row says so before the user types over them.
 void mark_invalid_bytes(EditFrame& editor, wxBoxSizer* row) {
@@ -227,84 +164,6 @@ void EditFrame::build_row_widgets(wxBoxSizer* row, const std::string& stored_lin
     }
     create_delete_x_btn(row, width);
     if (invalid_bytes) mark_invalid_bytes(*this, row);
-}
-
-bool EditFrame::realise_row(long position) {
-    if (position < 0 || static_cast<size_t>(position) >= edit_row_widget_sizers.size()) return false;
-    const auto at = static_cast<size_t>(position);
-    wxBoxSizer* row = edit_row_widget_sizers[at];
-    if (!row_is_waiting(row)) return false;
-    row->Clear(true);
-    build_row_widgets(row, document.line(position), document.depth(position));
-    wxBoxSizer* container = edit_row_container_sizers[at];
-    container->Remove(1);
-    container->Add(new wxStaticLine(edit, wxID_ANY), 0, wxEXPAND);
-    const MoveButtons buttons = document.move_buttons(position);
-    show_move_button(container, "up", buttons.up);
-    show_move_button(container, "down", buttons.down);
-    follow_in_tab_order(at);
-    built_rows_[row] = container;
-    return true;
-}
-
-namespace {
-
-bool holds_focus(wxSizer* container) {
-    const wxWindow* focus = wxWindow::FindFocus();
-    if (!focus) return false;
-    for (wxWindow* window : windows_in(container))
-        if (window == focus || window->IsDescendant(const_cast<wxWindow*>(focus))) return true;
-    return false;
-}
-
-}  // namespace
-
-bool EditFrame::release_row(long position) {
-    if (position < 0 || static_cast<size_t>(position) >= edit_row_widget_sizers.size()) return false;
-    const auto at = static_cast<size_t>(position);
-    wxBoxSizer* row = edit_row_widget_sizers[at];
-    wxBoxSizer* container = edit_row_container_sizers[at];
-    if (row_is_waiting(row) || !may_wait(editor_kind_of(document.line(position)))) return false;
-    // The box being edited stays, however far the user scrolls.
-    if (holds_focus(container)) return false;
-    if (variable_insertion_window && variable_insertion_window->GetContainingSizer() == row) return false;
-    built_rows_.erase(row);
-    // The stand-in keeps the row's height, so that nothing moves on screen.
-    const int height = row->GetSize().y;
-    row->Clear(true);
-    view_of(row) = RowView{container};
-    row->Add(1, height > 0 ? height : waiting_row_height_, 0, 0, 0, new WaitingRowMark);
-    if (wxWindow* line = container->GetItem(static_cast<size_t>(1))->GetWindow()) {
-        container->Detach(line);
-        line->Destroy();
-        container->Add(0, wxStaticLine::GetDefaultSize());
-    }
-    return true;
-}
-
-// Rows built late come last among the panel's windows; Tab must still go from row to row downwards.
-void EditFrame::follow_in_tab_order(size_t position) {
-    auto built_row_windows = [this](size_t k) {
-        return row_is_waiting(edit_row_widget_sizers[k]) ? std::vector<wxWindow*>{}
-                                                         : windows_in(edit_row_container_sizers[k]);
-    };
-    const std::vector<wxWindow*> own = windows_in(edit_row_container_sizers[position]);
-    for (size_t k = position; k-- > 0;) {
-        const auto above = built_row_windows(k);
-        if (above.empty()) continue;
-        wxWindow* before = above.back();
-        for (wxWindow* window : own) {
-            window->MoveAfterInTabOrder(before);
-            before = window;
-        }
-        return;
-    }
-    for (size_t k = position + 1; k < edit_row_widget_sizers.size(); ++k) {
-        const auto below = built_row_windows(k);
-        if (below.empty()) continue;
-        for (wxWindow* window : own) window->MoveBeforeInTabOrder(below.front());
-        return;
-    }
 }
 
 LazyComboBox* EditFrame::add_command_combobox(wxBoxSizer* row, const std::string& kind) {

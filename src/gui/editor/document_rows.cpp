@@ -1,8 +1,6 @@
-// The rows following the document: each step of a change report applied to the row lists and the
-// panel.
-#include <wx/scrolwin.h>
+// The rows following the document: each step of a change report applied to the row heights and to
+// the rows built now.
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -10,59 +8,48 @@
 
 namespace pemiko {
 
-void EditFrame::remove_row(long position) {
-    const auto at = static_cast<size_t>(position);
-    wxBoxSizer* row = edit_row_widget_sizers[at];
-    built_rows_.erase(row);
-    row_views_.erase(row);
-    if (variable_insertion_window && variable_insertion_window->GetContainingSizer() == row)
-        variable_insertion_window = nullptr;
-    edit_row_container_sizers[at]->Clear(true);
-    edit->GetSizer()->Remove(static_cast<int>(position));
-    edit_row_container_sizers.erase(edit_row_container_sizers.begin() + position);
-    edit_row_widget_sizers.erase(edit_row_widget_sizers.begin() + position);
-}
-
-void EditFrame::move_row(long from, long to) {
-    move_entry(edit_row_container_sizers, from, to);
-    move_entry(edit_row_widget_sizers, from, to);
-    wxSizer* panel = edit->GetSizer();
-    wxSizer* container = edit_row_container_sizers[static_cast<size_t>(to)];
-    panel->Detach(container);
-    panel->Insert(static_cast<size_t>(to), container, 0, wxEXPAND);
-}
-
 void EditFrame::follow(const DocumentChange& change) {
     if (change.empty()) return;
     if (change.reset) {
         create_edit_panel();
         return;
     }
-    const bool long_workflow = static_cast<size_t>(document.size()) > rows_built_at_once;
+    std::vector<long> inserted;  // where the rows inserted so far stand now
+    bool rows_changed = false;
     for (const RowChange& step : change.steps) {
-        switch (step.type) {
-            case RowChange::Type::Inserted:
-                create_command_sizer(step.row, long_workflow);
-                break;
-            case RowChange::Type::Removed:
-                remove_row(step.row);
-                break;
-            case RowChange::Type::Moved:
-                move_row(step.row, step.to);
-                break;
-            case RowChange::Type::DepthChanged:
-                set_indent(step.row);
-                break;
-            case RowChange::Type::TextChanged:
-                // The row's own widgets made the change, or rebuild themselves for it.
-                break;
+        if (step.type == RowChange::Type::TextChanged) continue;  // the row's own widgets made it
+        rows_changed = true;
+        if (step.type == RowChange::Type::DepthChanged) continue;  // shown below, on the final depths
+        for (long& position : inserted) position = position_after(position, step);
+        if (step.type == RowChange::Type::Inserted) {
+            layout_.insert(step.row, RowLayout::Sort::Ordinary);
+            inserted.push_back(step.row);
+        } else if (step.type == RowChange::Type::Removed) {
+            layout_.erase(step.row);
+        } else {
+            layout_.move(step.row, step.to);
+        }
+        for (size_t i = built_.size(); i-- > 0;) {
+            const long now = position_after(built_[i].position, step);
+            if (now < 0) {
+                drop_built_row(i, false);
+            } else {
+                built_[i].position = now;
+            }
+        }
+        if (step.type == RowChange::Type::Moved) {
+            std::sort(built_.begin(), built_.end(),
+                      [](const BuiltRow& a, const BuiltRow& b) { return a.position < b.position; });
+            for (size_t i = 0; i < built_.size(); ++i)
+                if (built_[i].position == step.to) follow_in_tab_order(i);
         }
     }
     // A rewritten line moves no row: the move buttons and the layout stay as they are.
-    const bool rows_changed =
-        std::any_of(change.steps.begin(), change.steps.end(),
-                    [](const RowChange& step) { return step.type != RowChange::Type::TextChanged; });
-    if (rows_changed) refresh_move_buttons();
+    if (!rows_changed) return;
+    for (long position : inserted)
+        if (position >= 0) layout_.set_sort(position, row_sort_of(document.line(position)));
+    refresh_rows();
+    lay_out_rows();
 }
 
 }  // namespace pemiko

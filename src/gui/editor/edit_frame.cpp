@@ -98,10 +98,17 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
         }
     });
     if (show) Show();
-    // Scrolling, resizing and edits all end in an idle moment: then the rows that came into view
-    // are built.
+    // Scrolling and resizing end in an idle moment: then the rows that came into view are built and
+    // the ones that left it go.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
-        if (edit) realise_rows_in_view();
+        if (edit) follow_view();
+        event.Skip();
+    });
+    park_timer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { park_spare_rows(); }, park_timer_.GetId());
+    // Tab must find every spare row parked, however soon after scrolling it comes.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_TAB) park_spare_rows();
         event.Skip();
     });
 
@@ -200,21 +207,24 @@ void EditFrame::show_workflow_name() {
 }
 
 void EditFrame::create_edit_panel(bool first_creation) {
-    edit_row_container_sizers.clear();
-    edit_row_widget_sizers.clear();
-    built_rows_.clear();
-    row_views_.clear();
+    drop_all_rows();
     variable_insertion_window = nullptr;
     if (!first_creation && edit) {
         panel_container_->Detach(edit);
         edit->Destroy();
     }
-    edit =
-        new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxVSCROLL);
+    // The panel has no sizer: lay_out_rows places the built rows at their place in the whole list.
+    edit = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxBORDER_SIMPLE | wxVSCROLL | wxHSCROLL);
     edit->SetBackgroundColour(*wxWHITE);
-    edit->SetScrollRate(0, 10);
-    edit->SetSizer(new wxBoxSizer(wxVERTICAL));
+    edit->SetScrollRate(10, 10);
     edit->SetMinSize(wxSize(750, 300));
+    edit->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        follow_view();
+    });
+    followed_view_ = placed_view_ = wxPoint(-1, -1);
+    followed_client_ = wxSize(-1, -1);
     panel_container_->Add(edit, 1, wxEXPAND);
     if (!first_creation) {
         render_lines();
@@ -237,13 +247,13 @@ bool EditFrame::render_lines() {
         loading->SetIcon(GetIcon());
     }
 
-    Freeze();
-    // Rows made inside a hidden panel are realised together when it shows, not one by one.
-    edit->Hide();
-    const bool long_workflow = lines.size() > rows_built_at_once;
+    std::vector<RowLayout::Sort> sorts;
+    sorts.reserve(lines.size());
     wxStopWatch since_update;
     for (size_t n = 0; n < lines.size(); ++n) {
-        create_command_sizer(static_cast<long>(n), long_workflow);
+        sorts.push_back(row_sort_of(lines[n]));
+        // The menu lists the variables of every line, not only of the rows built.
+        register_line_variables(*this, lines[n]);
         // Each update redraws the dialog: a few per second show the progress and still let the
         // user cancel at once.
         if (!loading || (n + 1 < lines.size() && since_update.Time() < 40)) continue;
@@ -254,169 +264,36 @@ bool EditFrame::render_lines() {
         if (!loading->Update(value, wxString::FromUTF8(message))) {
             loading->Hide();
             loading.reset();
-            Thaw();
             if (close_window(*this)) return false;
-            // The user stays: finish the rows so that every line has its row again.
-            Freeze();
-            render_remaining(n + 1);
+            // The user stays: the rest of the lines are laid out all the same.
+            for (size_t k = n + 1; k < lines.size(); ++k) {
+                sorts.push_back(row_sort_of(lines[k]));
+                register_line_variables(*this, lines[k]);
+            }
             break;
         }
     }
     loading.reset();
-    edit->Show();
-    refresh_move_buttons();
-    realise_rows_in_view();
-    Thaw();
+    layout_.assign(std::move(sorts));
+    wxWindowUpdateLocker freeze(this);
+    lay_out_rows();
     return true;
-}
-
-void EditFrame::render_remaining(size_t from) {
-    const auto count = static_cast<size_t>(document.size());
-    for (size_t n = from; n < count; ++n)
-        create_command_sizer(static_cast<long>(n), count > rows_built_at_once);
-}
-
-void EditFrame::set_indent(long position) {
-    wxBoxSizer* row = edit_row_widget_sizers[static_cast<size_t>(position)];
-    if (wxStaticText* label = view_of(row).indent) {
-        show_depth(label, document.depth(position));
-        row->Layout();
-    }
 }
 
 void EditFrame::add_command() {
     wxWindowUpdateLocker freeze(this);
     follow(document.append(std::string(kAddedCommandLine)));
-    const long position = document.size() - 1;
-    if (position > 0) show_move_button(edit_row_container_sizers[static_cast<size_t>(position) - 1], "down");
-    refresh_move_buttons();
-    lay_out_rows();
+    wxBoxSizer* row = bring_into_view(document.size() - 1);
     // The row's last combobox (its mouse action) is the one to see.
     wxWindow* last_combo = nullptr;
-    for (wxSizerItem* item : edit_row_widget_sizers.back()->GetChildren()) {
+    for (wxSizerItem* item : row->GetChildren()) {
         if (auto* window = item->GetWindow(); window && window->IsKindOf(wxCLASSINFO(wxComboBox)))
             last_combo = window;
     }
     if (last_combo) scroll_into_view(last_combo);
 }
 
-void EditFrame::refresh_move_buttons() {
-    for (size_t i = 0; i < edit_row_container_sizers.size(); ++i) {
-        if (row_is_waiting(edit_row_widget_sizers[i])) continue;  // it gets its buttons when built
-        const MoveButtons visible = document.move_buttons(static_cast<long>(i));
-        show_move_button(edit_row_container_sizers[i], "up", visible.up);
-        show_move_button(edit_row_container_sizers[i], "down", visible.down);
-    }
-    lay_out_rows();
-}
-
-void EditFrame::show_move_button(wxSizer* container, const std::string& up_down, bool show) {
-    if (up_down != "up" && up_down != "down") {
-        throw std::invalid_argument("The up_down parameter passed did not match 'up' nor 'down'.");
-    }
-    wxSizerItem* first = container && container->GetItemCount() > 0 ? container->GetItem(size_t{0}) : nullptr;
-    auto* row = first ? dynamic_cast<wxBoxSizer*>(first->GetSizer()) : nullptr;
-    const auto view = row ? row_views_.find(row) : row_views_.end();
-    if (view == row_views_.end()) return;
-    wxWindow* button = up_down == "up" ? view->second.up : view->second.down;
-    if (button && button->IsEnabled() != show) button->Enable(show);
-}
-
 void EditFrame::do_nothing(wxEvent&) {}
-
-long EditFrame::position_of(const wxSizer* row) const {
-    const auto it = std::find(edit_row_widget_sizers.begin(), edit_row_widget_sizers.end(), row);
-    return it == edit_row_widget_sizers.end() ? -1 : static_cast<long>(it - edit_row_widget_sizers.begin());
-}
-
-void EditFrame::lay_out_rows() {
-    edit->Layout();
-    edit->FitInside();
-}
-
-// The stand-ins take the height of the first of them built, once: most rows are one line of widgets,
-// so the scroll bar then hardly changes as rows are built.
-void EditFrame::fit_waiting_rows_to(wxBoxSizer* built_row) {
-    if (waiting_height_fitted_) return;
-    waiting_height_fitted_ = true;
-    waiting_row_height_ = built_row->GetMinSize().y;
-    for (wxBoxSizer* row : edit_row_widget_sizers)
-        if (row_is_waiting(row))
-            row->GetItem(static_cast<size_t>(0))->SetMinSize(wxSize(1, waiting_row_height_));
-}
-
-// Rows two pages or more away from the view give their windows back: the panel then holds about as
-// many windows however long the workflow, and laying it out stays quick.
-void EditFrame::release_rows_far_from(int view_top, int view_height) {
-    if (built_rows_.empty()) return;
-    const int origin = edit_row_container_sizers.front()->GetPosition().y;
-    const int low = view_top - 2 * view_height;
-    const int high = view_top + 3 * view_height;
-    std::vector<wxBoxSizer*> far_rows;
-    for (const auto& [row, container] : built_rows_) {
-        const int top = container->GetPosition().y - origin;
-        if (top + container->GetSize().y < low || top > high) far_rows.push_back(row);
-    }
-    bool released = false;
-    for (wxBoxSizer* row : far_rows) released = release_row(position_of(row)) || released;
-    if (released) lay_out_rows();
-}
-
-void EditFrame::realise_rows_in_view() {
-    if (edit_row_container_sizers.empty()) return;
-    {
-        int unit_x = 0;
-        int unit_y = 0;
-        edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
-        release_rows_far_from(edit->GetViewStart().y * unit_y, edit->GetClientSize().y);
-    }
-    // Rows half a page above and below the visible part are built too, so that scrolling a little
-    // or tabbing on finds them ready.
-    for (int pass = 0; pass < 4; ++pass) {
-        int unit_x = 0;
-        int unit_y = 0;
-        edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
-        const int view_top = edit->GetViewStart().y * unit_y;
-        const int view_height = edit->GetClientSize().y;
-        const int low = view_top - view_height / 2;
-        const int high = view_top + view_height + view_height / 2;
-        // Sizer places are relative to the panel's scrolled origin, which the first row marks.
-        const int origin = edit_row_container_sizers.front()->GetPosition().y;
-        auto bottom_of = [origin](const wxBoxSizer* container) {
-            return container->GetPosition().y - origin + container->GetSize().y;
-        };
-        auto first = std::partition_point(edit_row_container_sizers.begin(), edit_row_container_sizers.end(),
-                                          [&](const wxBoxSizer* c) { return bottom_of(c) < low; });
-        wxBoxSizer* first_built = nullptr;
-        for (auto it = first; it != edit_row_container_sizers.end(); ++it) {
-            if ((*it)->GetPosition().y - origin > high) break;
-            const auto position = static_cast<size_t>(it - edit_row_container_sizers.begin());
-            if (realise_row(static_cast<long>(position)) && !first_built)
-                first_built = edit_row_widget_sizers[position];
-        }
-        if (!first_built) return;
-        fit_waiting_rows_to(first_built);
-        // Built rows may be taller than their stand-ins: look again with the new places.
-        lay_out_rows();
-    }
-}
-
-void EditFrame::scroll_into_view(wxWindow* widget) {
-    if (!widget || !widget->IsShown()) return;
-    const wxRect shown(edit->GetClientSize());
-    const wxRect at = widget->GetRect();
-    if (shown.Contains(at.GetTopLeft()) && shown.Contains(at.GetBottomRight())) return;
-    int unit_x = 0;
-    int unit_y = 0;
-    edit->GetScrollPixelsPerUnit(&unit_x, &unit_y);
-    if (unit_y <= 0) return;
-    int view_x = 0;
-    int view_y = 0;
-    edit->GetViewStart(&view_x, &view_y);
-    const int top = view_y * unit_y + at.y;  // the widget's place in the whole scrolled area
-    const int target = at.y < 0 ? top : top + at.height - shown.height;
-    edit->Scroll(-1, std::max(0, target / unit_y + (at.y < 0 ? 0 : 1)));
-}
 
 void EditFrame::full_refresh() {
     std::vector<std::string> file_lines;

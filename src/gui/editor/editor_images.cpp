@@ -54,10 +54,24 @@ wxBitmapButton* create_bitmap_btn(wxWindow* parent, wxFrame* status_frame, wxSiz
     auto* button = new wxBitmapButton(parent, wxID_ANY, image.normal, wxDefaultPosition, size,
                                       wxBORDER_NONE | wxBU_EXACTFIT);
     button->SetBackgroundColour(*wxWHITE);
-    button->SetBitmapCurrent(image.hover);
+    // The hover picture is the button's label while the pointer is over it, not a state the toolkit
+    // keeps: a row moved away from under the pointer gets no word of it on every system.
+    button->Bind(wxEVT_ENTER_WINDOW, [button, image](wxMouseEvent& event) {
+        show_button_hover(button, image, true);
+        event.Skip();
+    });
+    button->Bind(wxEVT_LEAVE_WINDOW, [button, image](wxMouseEvent& event) {
+        show_button_hover(button, image, false);
+        event.Skip();
+    });
     if (hover_on_focus) button->SetBitmapFocus(image.hover);
     config_status_and_tooltip(status_frame, button, status, tooltip);
     return button;
+}
+
+void show_button_hover(wxBitmapButton* button, const ButtonImage& image, bool hover) {
+    const wxBitmap& wanted = hover ? image.hover : image.normal;
+    if (!button->GetBitmapLabel().IsSameAs(wanted)) button->SetBitmapLabel(wanted);
 }
 
 }  // namespace pemiko

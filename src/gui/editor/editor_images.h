@@ -50,4 +50,8 @@ wxBitmapButton* create_bitmap_btn(wxWindow* parent, wxFrame* status_frame, wxSiz
                                   const ButtonImage& image, const wxString& status,
                                   const wxString& tooltip = wxEmptyString, bool hover_on_focus = true);
 
+// Shows the hover picture or the normal one. The pointer's coming and going shows it; a button that
+// moved away from under the pointer (its row moved) is told again.
+void show_button_hover(wxBitmapButton* button, const ButtonImage& image, bool hover);
+
 }  // namespace pemiko

@@ -11,6 +11,7 @@
 
 #include "core/line_language.h"
 #include "core/line_rewrite.h"
+#include "core/utf8.h"
 #include "gui/char_validator.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/growing_text_ctrl.h"
@@ -96,8 +97,19 @@ bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSize
     auto* equals = row_label(editor, row, "  =  ");
     change_font(equals, 14);
     add_value_box(editor, row, read.value, "Assignment variable value", "assign_var_value");
-    add_variable_menu_item(editor, read.variable, assigned_variable_help(read.variable), VariablePlace::End);
+    if (RowBuildContext::after_change_of_kind)
+        add_variable_menu_item(editor, read.variable, assigned_variable_help(read.variable), VariablePlace::End);
     return true;
+}
+
+void register_line_variables(EditFrame& editor, const std::string& stored_line) {
+    const std::string line = is_valid_utf8(stored_line) ? stored_line : valid_utf8(stored_line);
+    const EditorLine read = editor_read(line);
+    if (read.kind == EditorKind::Assign && !read.variable.empty()) {
+        add_variable_menu_item(editor, read.variable, assigned_variable_help(read.variable), VariablePlace::End);
+    } else if (read.kind == EditorKind::Loop) {
+        register_loop_variables(editor, line);
+    }
 }
 
 bool create_conditional_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {

@@ -17,6 +17,12 @@ inline constexpr unsigned long kTypedVariableNameLength = 15;
 // Registers the assignment, conditional and loop rows and their edit kinds with the editor.
 void register_flow_rows();
 
+// Adds the Variables-menu entries that a line makes (an assignment's variable, a loop's list or
+// table variables) when the workflow is rendered. Building a row from its line, which happens
+// whenever it scrolls into view, adds none; changing a row's kind or loop behaviour does.
+void register_line_variables(EditFrame& editor, const std::string& line);
+void register_loop_variables(EditFrame& editor, const std::string& line);  // loop_row.cpp
+
 bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 bool create_conditional_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row);

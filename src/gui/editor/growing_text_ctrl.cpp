@@ -58,6 +58,13 @@ GrowingTextCtrl::GrowingTextCtrl(wxWindow* parent, const wxString& value, long e
     });
 }
 
+void GrowingTextCtrl::show_text(const wxString& text) {
+    if (GetValue() == text) return;
+    ChangeValue(text);
+    fit_height();
+    centre_text();
+}
+
 int GrowingTextCtrl::line_count() const {
     const wxString text = GetValue();
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));

@@ -13,6 +13,8 @@ public:
     GrowingTextCtrl(wxWindow* parent, const wxString& value, long extra_style,
                     std::function<void()> on_height_change);
 
+    // Shows `text` without reporting a change, at the height it wants.
+    void show_text(const wxString& text);
     // The height the box wants for its present text.
     int wanted_height() const;
 

@@ -91,6 +91,13 @@ void LazyComboBox::fill_choices() {
     if (!SetStringSelection(shown)) SetSelection(wxNOT_FOUND);
 }
 
+void LazyComboBox::show_entry(const std::string& value) {
+    const wxString shown = wxString::FromUTF8(value);
+    if (GetValue() == shown) return;
+    if (!filled_) Set(only(value));
+    if (!SetStringSelection(shown)) SetSelection(wxNOT_FOUND);
+}
+
 void LazyComboBox::show_no_entry() {
     if (filled_) {
         SetSelection(wxNOT_FOUND);

@@ -20,6 +20,8 @@ public:
 
     // Puts every choice into the list, keeping the shown entry. Does nothing the second time.
     void fill_choices();
+    // Shows `value` as if the box had been made with it (a row taking another line's values).
+    void show_entry(const std::string& value);
     // Shows an empty entry. A read-only box takes only texts from its list, so setting the empty
     // text does nothing on some toolkits.
     void show_no_entry();

@@ -99,7 +99,22 @@ void report_every_pick(wxComboBox* box, std::function<void(const std::string&)> 
     });
 }
 
+void add_loop_variables(EditFrame& editor, const std::string& behavior, const std::string& line) {
+    if (behavior == kListBehavior) {
+        add_variable_menu_item(editor, "loop.list.var",
+                               "   Insert loop list variable created by the most recent loop list",
+                               VariablePlace::AfterBuiltIns);
+    } else if (behavior == kTableBehavior) {
+        update_loop_table_vars(editor, loop_table_data_from(line).columns, true);
+    }
+}
+
 }  // namespace
+
+void register_loop_variables(EditFrame& editor, const std::string& line) {
+    const std::string behavior = behavior_of(editor, line);
+    if (!behavior.empty()) add_loop_variables(editor, behavior, line);
+}
 
 bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     const std::string behavior = behavior_of(editor, line);
@@ -126,6 +141,8 @@ void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavio
     wxWindowUpdateLocker freeze(&editor);
     const long position = editor.position_of(row);
     const bool existing = position >= 0;
+    // A pick that arrives after its row scrolled away and went has nothing left to change.
+    if (modification && !existing) return;
     if (modification && existing) release_loop_row_variables(editor, editor.document.line(position));
     // Every widget after the behaviour box goes, the delete part included.
     destroy_row_items_after(row, editor.view_of(row).loop_behavior, 0);
@@ -144,16 +161,13 @@ void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavio
                        [&editor, row] { open_loop_list_grid(editor, row); });
         row->AddSpacer(10);
         add_count_label(editor, row, list_iteration_count(line), "loop_list_length");
-        add_variable_menu_item(editor, "loop.list.var",
-                               "   Insert loop list variable created by the most recent loop list",
-                               VariablePlace::AfterBuiltIns);
     } else if (behavior == kTableBehavior) {
         add_row_button(editor, row, "Table", "Loop table editor",
                        [&editor, row] { open_loop_table_grid(editor, row); });
         row->AddSpacer(10);
         add_count_label(editor, row, table_iteration_count(line), "loop_table_length");
-        update_loop_table_vars(editor, loop_table_data_from(line).columns, true);
     }
+    if (modification || RowBuildContext::after_change_of_kind) add_loop_variables(editor, behavior, line);
     row->AddStretchSpacer();
     add_row_button(editor, row, "Add Commands", "Include commands to be looped",
                    [&editor, row] { open_add_loop_commands_dialog(editor, row); });

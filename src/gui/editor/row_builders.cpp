@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/line_rewrite.h"
@@ -154,9 +155,28 @@ void create_point_input(EditFrame& editor, const std::string& line, wxBoxSizer* 
     add_error_label(editor, row);
 }
 
+std::string typed_text_of(const std::string& line) {
+    return with_line_breaks(replace_all(replace_all(line, "type:", ""), "Type:", ""));
+}
+
+std::string comment_text_of(const std::string& line) { return with_line_breaks(trim(replace_all(line, "#", ""))); }
+
+std::vector<std::string> hotkey_entries_of(const EditFrame& editor, const std::string& line) {
+    std::vector<std::string> entries = editor_read(line).hotkey_names;
+    while (entries.size() < static_cast<size_t>(editor.num_hotkeys)) entries.emplace_back();
+    // Each as the key table writes it; an unknown name shows as no entry.
+    const auto& keys = editor.software_info.all_keys;
+    for (std::string& entry : entries) {
+        const std::string lower = to_lower(entry);
+        const auto known = std::find_if(keys.begin(), keys.end(),
+                                        [&lower](const std::string& key) { return to_lower(key) == lower; });
+        entry = known == keys.end() ? std::string() : *known;
+    }
+    return entries;
+}
+
 bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
-    const std::string text = with_line_breaks(replace_all(replace_all(line, "type:", ""), "Type:", ""));
-    auto* box = add_growing_box(editor, row, text, 0, 1);
+    auto* box = add_growing_box(editor, row, typed_text_of(line), 0, 1);
     config_status_and_tooltip(&editor, box, "Text to type", wxEmptyString);
     rewrite_on_text_change(editor, row, box, "type");
     accept_variables(editor, row, box);
@@ -201,19 +221,10 @@ bool create_key_row(EditFrame& editor, const std::string& line, wxBoxSizer* row)
 }
 
 bool create_hotkey_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
-    std::vector<std::string> entries = editor_read(line).hotkey_names;
-    while (entries.size() < static_cast<size_t>(editor.num_hotkeys)) entries.emplace_back();
-    const auto& keys = editor.software_info.all_keys;
+    const std::vector<std::string> entries = hotkey_entries_of(editor, line);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) row_label(editor, row, "  +  ");
-        std::string shown;
-        for (const auto& key : keys) {
-            if (to_lower(key) == to_lower(entries[i])) {
-                shown = key;
-                break;
-            }
-        }
-        add_combobox(editor, row, keys, shown, "Hotkey", "hotkey");
+        add_combobox(editor, row, editor.software_info.all_keys, entries[i], "Hotkey", "hotkey");
     }
     return true;
 }
@@ -232,8 +243,7 @@ bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* 
     change_font(hash, 12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                 wxColour(100, 100, 100));
     row->Add(hash, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-    const std::string comment = with_line_breaks(trim(replace_all(line, "#", "")));
-    auto* box = add_growing_box(editor, row, comment, wxTE_RIGHT, 2);
+    auto* box = add_growing_box(editor, row, comment_text_of(line), wxTE_RIGHT, 2);
     change_font(box, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
                 wxColour(100, 100, 100));
     config_status_and_tooltip(&editor, box, "Comment", wxEmptyString);

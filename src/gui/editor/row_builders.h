@@ -46,7 +46,8 @@ const RegisteredRowBuilder* row_builder_for(EditorKind kind);
 void register_single_command_rows();
 
 // How a rebuilt row (a change of kind) differs from one built from a line: the wait box then
-// starts at "0".
+// starts at "0", and the new line's variables join the Variables menu (register_line_variables adds
+// those of the lines as opened).
 struct RowBuildContext {
     static inline bool after_change_of_kind = false;
 };
@@ -69,6 +70,12 @@ RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, c
 void remove_widgets_after_combobox(EditFrame& editor, wxBoxSizer* row);
 // Destroys the items of `row` that follow `widget` and the `kept_after_it` items right after it.
 void destroy_row_items_after(wxBoxSizer* row, const wxWindow* widget, size_t kept_after_it);
+
+// What the boxes of a row show for its line (in the form its builder gets it): the text of a Type
+// row, the text of a comment, the entry of each hotkey box.
+std::string typed_text_of(const std::string& line);
+std::string comment_text_of(const std::string& line);
+std::vector<std::string> hotkey_entries_of(const EditFrame& editor, const std::string& line);
 
 // Pieces shared by the builders of every row kind. A read-only combobox whose selection rewrites the
 // line (`edit_kind`, see command_parameter_change) and that ignores the mouse wheel:

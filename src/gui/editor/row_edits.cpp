@@ -153,7 +153,7 @@ void command_combobox_change(EditFrame& editor, wxBoxSizer* row, const std::stri
     editor.create_delete_x_btn(row, width);
     editor.follow(steps);
     if (old_kind == EditorKind::Assign) remove_variable_menu_item(editor, old_line);
-    editor.refresh_move_buttons();
+    editor.refresh_rows();
     row->Layout();
     editor.lay_out_rows();
 }
