@@ -94,11 +94,8 @@ void MouseMonitorFrame::build_menus(const FreezeTriggers& triggers) {
     SetMenuBar(bar);
 }
 
-void MouseMonitorFrame::build_layout(const wxString& desktop_size_text) {
+wxBoxSizer* MouseMonitorFrame::build_live_column(wxWindow* panel, const wxString& desktop_size_text) {
     const SoftwareInfo& software_info = software_info_of(owner_);
-    auto* panel = new wxPanel(this);
-    panel->SetBackgroundColour(*wxWHITE);
-
     auto* live = new wxBoxSizer(wxVERTICAL);
     live->Add(new wxStaticBitmap(panel, wxID_ANY,
                                  scaled_image(software_info.resource_directory + "pemiko_mouse.png", 80)),
@@ -113,7 +110,10 @@ void MouseMonitorFrame::build_layout(const wxString& desktop_size_text) {
     change_font(coords_label, 14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                 wxColour(100, 100, 100));
     live->Add(coords_label, 0, wxALIGN_CENTER_HORIZONTAL);
+    return live;
+}
 
+wxBoxSizer* MouseMonitorFrame::build_history_column(wxWindow* panel, const wxString& desktop_size_text) {
     auto* past = new wxBoxSizer(wxVERTICAL);
     auto* history_title = new wxStaticText(panel, wxID_ANY, "History");
     change_font(history_title, 11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC);
@@ -124,30 +124,35 @@ void MouseMonitorFrame::build_layout(const wxString& desktop_size_text) {
     freeze_panel->SetSizer(vbox_freeze);
     // Wide enough for a row showing the largest coordinates, with room to spare: measured on a
     // sample row that is removed again.
-    {
-        auto* sample = new wxBoxSizer(wxHORIZONTAL);
-        auto* coords = new wxStaticText(freeze_panel, wxID_ANY, desktop_size_text);
-        change_font(coords, 11);
-        auto* kind = new wxStaticText(freeze_panel, wxID_ANY, "click");
-        change_font(kind, 11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC);
-        sample->Add(coords, 1, wxLEFT, kSpacing);
-        sample->Add(kind, 0, wxRIGHT, kSpacing);
-        const wxSize row = sample->CalcMin();
-        coords->Destroy();
-        kind->Destroy();
-        delete sample;
-        // Room for the full history, so that new rows never push the window's size around.
-        const int rows_height = static_cast<int>(kMonitorHistoryLength) * (row.y + 2 * kSpacing);
-        freeze_panel->SetMinSize(wxSize(static_cast<int>(std::lround(1.5 * row.x)), rows_height));
-    }
+    auto* sample = new wxBoxSizer(wxHORIZONTAL);
+    auto* coords = new wxStaticText(freeze_panel, wxID_ANY, desktop_size_text);
+    change_font(coords, 11);
+    auto* kind = new wxStaticText(freeze_panel, wxID_ANY, "click");
+    change_font(kind, 11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC);
+    sample->Add(coords, 1, wxLEFT, kSpacing);
+    sample->Add(kind, 0, wxRIGHT, kSpacing);
+    const wxSize row = sample->CalcMin();
+    coords->Destroy();
+    kind->Destroy();
+    delete sample;
+    // Room for the full history, so that new rows never push the window's size around.
+    const int rows_height = static_cast<int>(kMonitorHistoryLength) * (row.y + 2 * kSpacing);
+    freeze_panel->SetMinSize(wxSize(static_cast<int>(std::lround(1.5 * row.x)), rows_height));
     past->Add(freeze_panel, 1, wxEXPAND);
+    return past;
+}
+
+void MouseMonitorFrame::build_layout(const wxString& desktop_size_text) {
+    auto* panel = new wxPanel(this);
+    panel->SetBackgroundColour(*wxWHITE);
+    wxBoxSizer* live = build_live_column(panel, desktop_size_text);
 
     auto* grid = new wxFlexGridSizer(1, 2, 10, 10);
     grid->AddGrowableCol(0, 2);
     grid->AddGrowableCol(1, 1);
     grid->AddGrowableRow(0);
     grid->Add(live, 0, wxEXPAND | wxRIGHT, kMargin);
-    grid->Add(past, 0, wxEXPAND);
+    grid->Add(build_history_column(panel, desktop_size_text), 0, wxEXPAND);
 
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->AddStretchSpacer();

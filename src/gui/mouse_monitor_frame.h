@@ -54,6 +54,8 @@ public:
 private:
     void build_menus(const FreezeTriggers& triggers);
     void build_layout(const wxString& desktop_size_text);
+    wxBoxSizer* build_live_column(wxWindow* panel, const wxString& desktop_size_text);
+    wxBoxSizer* build_history_column(wxWindow* panel, const wxString& desktop_size_text);
     void add_history_row(const std::string& coords, const std::string& kind);
     void start_watching();
 
