@@ -29,7 +29,7 @@ std::string assigned_variable_help(const std::string& name) { return "   Insert 
 
 // The bold, right-aligned name box of assignments and conditionals.
 wxTextCtrl* add_name_box(EditFrame& editor, wxBoxSizer* row, const std::string& name, const wxString& status,
-                         const std::string& edit_kind, const wxString& widget_name = wxTextCtrlNameStr) {
+                         RowEdit edit, const wxString& widget_name = wxTextCtrlNameStr) {
     auto* box =
         new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, wxDefaultSize,
                        wxTE_RICH | wxTE_RIGHT, CharValidator("variable_name", &editor), widget_name);
@@ -41,22 +41,22 @@ wxTextCtrl* add_name_box(EditFrame& editor, wxBoxSizer* row, const std::string& 
     box->SetMaxLength(kTypedVariableNameLength);
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
-    rewrite_on_text_change(editor, row, box, edit_kind);
+    rewrite_on_text_change(editor, row, box, std::move(edit));
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
     return box;
 }
 
 // A growing value box holding `text` (line-break marks shown as line breaks) that accepts variables.
 void add_value_box(EditFrame& editor, wxBoxSizer* row, const std::string& text, const wxString& status,
-                   const std::string& edit_kind) {
+                   RowEdit edit) {
     GrowingTextCtrl* box = add_growing_box(editor, row, text, 0, 1);
     if (wxSizerItem* item = row->GetItem(box)) item->SetFlag(wxALIGN_CENTER_VERTICAL);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
-    rewrite_on_text_change(editor, row, box, edit_kind);
+    rewrite_on_text_change(editor, row, box, std::move(edit));
     accept_variables(editor, row, box);
 }
 
-void assign_name_edit(EditFrame& editor, wxBoxSizer*, std::string& line, const std::string& value) {
+void assign_name_edit(EditFrame& editor, wxBoxSizer*, wxWindow*, const std::string& value, std::string& line) {
     if (value.empty()) return;
     const std::string old_name = first_variable_name_in(line);
     line = assign_name_typed(line, value);
@@ -70,33 +70,15 @@ void register_flow_rows() {
     register_row_builder(EditorKind::Conditional, create_conditional_row, LineForm::AsWritten,
                          RowWidth::Stretches);
     register_row_builder(EditorKind::Loop, create_loop_sizer, LineForm::AsWritten, RowWidth::Stretches);
-    register_row_edit("assign_var_name", assign_name_edit);
-    register_parameter_edit("assign_var_value", [](const std::string& line, const std::string& value) {
-        return assign_value_typed(line, value);
-    });
-    register_parameter_edit("conditional_var_name", [](const std::string& line, const std::string& value) {
-        return conditional_name_typed(line, value);
-    });
-    register_parameter_edit("conditional_comparison_operator",
-                            [](const std::string& line, const std::string& value) {
-                                return conditional_operation_picked(line, value);
-                            });
-    register_parameter_edit("conditional_comparison_value",
-                            [](const std::string& line, const std::string& value) {
-                                return conditional_comparison_typed(line, value);
-                            });
-    register_parameter_edit("loop_multiple_times_number", [](const std::string&, const std::string& value) {
-        return multiple_times_count_typed(value);
-    });
 }
 
 bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     const EditorLine read = editor_read(line);
     if (read.kind != EditorKind::Assign || read.variable.empty()) return false;
-    add_name_box(editor, row, read.variable, "Assignment variable name", "assign_var_name");
+    add_name_box(editor, row, read.variable, "Assignment variable name", assign_name_edit);
     auto* equals = row_label(editor, row, "  =  ");
     change_font(equals, 14);
-    add_value_box(editor, row, read.value, "Assignment variable value", "assign_var_value");
+    add_value_box(editor, row, read.value, "Assignment variable value", rewrite_line(assign_value_typed));
     if (RowBuildContext::after_change_of_kind)
         add_variable_menu_item(editor, read.variable, assigned_variable_help(read.variable), VariablePlace::End);
     return true;
@@ -119,13 +101,14 @@ bool create_conditional_row(EditFrame& editor, const std::string& line, wxBoxSiz
     change_font(word, 11);
     row->AddSpacer(8);
     wxTextCtrl* name = add_name_box(editor, row, read.variable, "Conditional variable name",
-                                    "conditional_var_name", "variable_name_entry");
+                                    rewrite_line(conditional_name_typed), "variable_name_entry");
     accept_variables(editor, row, name);
     row->AddSpacer(5);
     add_combobox(editor, row, editor.conditional_operations, read.operation, "Conditional comparator",
-                 "conditional_comparison_operator");
+                 rewrite_line(conditional_operation_picked));
     row->AddSpacer(5);
-    add_value_box(editor, row, read.comparison, "Conditional value", "conditional_comparison_value");
+    add_value_box(editor, row, read.comparison, "Conditional value",
+                  rewrite_line(conditional_comparison_typed));
     return true;
 }
 

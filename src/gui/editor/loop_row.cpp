@@ -69,7 +69,9 @@ void add_count_box(EditFrame& editor, wxBoxSizer* row, long long count) {
     box->SetMaxLength(4);
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     config_status_and_tooltip(&editor, box, "Number of times to loop", wxEmptyString);
-    rewrite_on_text_change(editor, row, box, "loop_multiple_times_number");
+    rewrite_on_text_change(editor, row, box, rewrite_line([](std::string_view, std::string_view count) {
+                               return multiple_times_count_typed(count);
+                           }));
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
 }
 

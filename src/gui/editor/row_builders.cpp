@@ -33,22 +33,21 @@ std::map<EditorKind, RegisteredRowBuilder>& registry() {
 
 // A read-only combobox whose selection rewrites the line; the wheel never changes it.
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
-                         const std::string& value, const wxString& status, const std::string& edit_kind) {
+                         const std::string& value, const wxString& status, RowEdit edit) {
     auto* box = new LazyComboBox(editor.edit, entries, value);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
     box->Bind(wxEVT_MOUSEWHEEL, &EditFrame::do_nothing);
-    box->Bind(wxEVT_COMBOBOX, [&editor, row, box, edit_kind](wxCommandEvent& event) {
-        command_parameter_change(editor, row, box, box->GetValue().ToStdString(wxConvUTF8), edit_kind);
+    box->Bind(wxEVT_COMBOBOX, [&editor, row, box, edit = std::move(edit)](wxCommandEvent& event) {
+        command_parameter_change(editor, row, box, box->GetValue().ToStdString(wxConvUTF8), edit);
         event.Skip();
     });
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
     return box;
 }
 
-void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box,
-                            const std::string& edit_kind) {
-    box->Bind(wxEVT_TEXT, [&editor, row, box, edit_kind](wxCommandEvent& event) {
-        command_parameter_change(editor, row, box, box->GetValue().ToStdString(wxConvUTF8), edit_kind);
+void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box, RowEdit edit) {
+    box->Bind(wxEVT_TEXT, [&editor, row, box, edit = std::move(edit)](wxCommandEvent& event) {
+        command_parameter_change(editor, row, box, box->GetValue().ToStdString(wxConvUTF8), edit);
         event.Skip();
     });
 }
@@ -78,14 +77,14 @@ namespace {
 
 wxTextCtrl* add_coordinate_box(EditFrame& editor, wxBoxSizer* row, long long value,
                                const CoordinateRange& range, const wxString& status,
-                               const std::string& edit_kind) {
+                               RowEdit edit) {
     auto* box = new wxTextCtrl(editor.edit, wxID_ANY, std::to_string(value), wxDefaultPosition,
                                wxSize(editor.coord_width, -1), wxTE_RICH | wxTE_CENTRE,
                                CharValidator("coordinate", &editor));
     box->SetMaxLength(std::max(std::to_string(range.low).size(), std::to_string(range.high).size()));
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     config_status_and_tooltip(&editor, box, status, wxEmptyString);
-    rewrite_on_text_change(editor, row, box, edit_kind);
+    rewrite_on_text_change(editor, row, box, std::move(edit));
     box->Bind(wxEVT_KILL_FOCUS, [box](wxFocusEvent& event) {
         const wxString tidy =
             wxString::FromUTF8(coordinate_box_text_on_leave(box->GetValue().ToStdString(wxConvUTF8)));
@@ -136,9 +135,11 @@ wxWindow* row_label(EditFrame& editor, wxBoxSizer* row, const std::string& text)
 bool create_mouse_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     const EditorLine read = editor_read(line);
     if (read.mouse_button.empty() || read.action.empty()) return false;
-    add_combobox(editor, row, editor.software_info.mouse_buttons, read.mouse_button, "Mouse button", "mouse");
+    add_combobox(editor, row, editor.software_info.mouse_buttons, read.mouse_button, "Mouse button",
+                 rewrite_line(mouse_choice_picked));
     row->AddSpacer(10);
-    add_combobox(editor, row, editor.software_info.mouse_actions, read.action, "Mouse action", "mouse");
+    add_combobox(editor, row, editor.software_info.mouse_actions, read.action, "Mouse action",
+                 rewrite_line(mouse_choice_picked));
     row->AddSpacer(10);
     return add_point_row(editor, "at pt. (  ", line, row);
 }
@@ -146,10 +147,10 @@ bool create_mouse_row(EditFrame& editor, const std::string& line, wxBoxSizer* ro
 void create_point_input(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     const Coords point = coords_of(line);
     add_coordinate_box(editor, row, point.x, editor.x_range,
-                       "Mouse coordinate in the horizontal, x direction", "coord_x");
+                       "Mouse coordinate in the horizontal, x direction", row_edits::x_coordinate);
     row_label(editor, row, " , ");
     add_coordinate_box(editor, row, point.y, editor.y_range, "Mouse coordinate in the vertical, y direction",
-                       "coord_y");
+                       row_edits::y_coordinate);
     row_label(editor, row, "  )");
     row->AddSpacer(25);
     add_error_label(editor, row);
@@ -178,7 +179,7 @@ std::vector<std::string> hotkey_entries_of(const EditFrame& editor, const std::s
 bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
     auto* box = add_growing_box(editor, row, typed_text_of(line), 0, 1);
     config_status_and_tooltip(&editor, box, "Text to type", wxEmptyString);
-    rewrite_on_text_change(editor, row, box, "type");
+    rewrite_on_text_change(editor, row, box, row_edits::type_text);
     accept_variables(editor, row, box);
     return true;
 }
@@ -189,7 +190,7 @@ bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row
                                wxDefaultSize, wxTE_RICH, CharValidator("only_digit", &editor));
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);
     config_status_and_tooltip(&editor, box, "Time to wait (seconds)", wxEmptyString);
-    rewrite_on_text_change(editor, row, box, "wait");
+    rewrite_on_text_change(editor, row, box, row_edits::wait);
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
     row->AddSpacer(30);
     add_error_label(editor, row);
@@ -214,9 +215,9 @@ bool create_key_row(EditFrame& editor, const std::string& line, wxBoxSizer* row)
             return false;
     }
     if (read.action.empty()) return false;
-    add_combobox(editor, row, *table, read.key_entry, "Key", "key");
+    add_combobox(editor, row, *table, read.key_entry, "Key", rewrite_line(key_picked));
     row->AddSpacer(10);
-    add_combobox(editor, row, info.key_actions, read.action, "Key action", "key_action");
+    add_combobox(editor, row, info.key_actions, read.action, "Key action", rewrite_line(key_action_picked));
     return true;
 }
 
@@ -224,7 +225,7 @@ bool create_hotkey_row(EditFrame& editor, const std::string& line, wxBoxSizer* r
     const std::vector<std::string> entries = hotkey_entries_of(editor, line);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) row_label(editor, row, "  +  ");
-        add_combobox(editor, row, editor.software_info.all_keys, entries[i], "Hotkey", "hotkey");
+        add_combobox(editor, row, editor.software_info.all_keys, entries[i], "Hotkey", row_edits::hotkey);
     }
     return true;
 }
@@ -247,7 +248,7 @@ bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* 
     change_font(box, 10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
                 wxColour(100, 100, 100));
     config_status_and_tooltip(&editor, box, "Comment", wxEmptyString);
-    rewrite_on_text_change(editor, row, box, "comment");
+    rewrite_on_text_change(editor, row, box, row_edits::comment);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/line_language.h"
+#include "gui/editor/row_edits.h"
 
 class wxBoxSizer;
 class wxComboBox;
@@ -78,11 +79,10 @@ std::string comment_text_of(const std::string& line);
 std::vector<std::string> hotkey_entries_of(const EditFrame& editor, const std::string& line);
 
 // Pieces shared by the builders of every row kind. A read-only combobox whose selection rewrites the
-// line (`edit_kind`, see command_parameter_change) and that ignores the mouse wheel:
+// line through `edit` and that ignores the mouse wheel; a text box whose every change does:
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
-                         const std::string& value, const wxString& status, const std::string& edit_kind);
-void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box,
-                            const std::string& edit_kind);
+                         const std::string& value, const wxString& status, RowEdit edit);
+void rewrite_on_text_change(EditFrame& editor, wxBoxSizer* row, wxTextCtrl* box, RowEdit edit);
 // A multi-line box that grows with its text and lays the editor out again when it does.
 GrowingTextCtrl* add_growing_box(EditFrame& editor, wxBoxSizer* row, const std::string& text, long style,
                                  int proportion);

@@ -6,8 +6,6 @@
 #include <wx/textctrl.h>
 #include <wx/wupdlock.h>
 
-#include <map>
-
 #include "core/editor_blocks.h"
 #include "core/line_rewrite.h"
 #include "gui/editor/edit_frame.h"
@@ -21,18 +19,6 @@
 namespace pemiko {
 
 namespace {
-
-using Rewrite = std::string (*)(const std::string& line, const std::string& value);
-
-std::map<std::string, Rewrite>& registered_edits() {
-    static std::map<std::string, Rewrite> edits;
-    return edits;
-}
-
-std::map<std::string, RowEdit>& registered_row_edits() {
-    static std::map<std::string, RowEdit> edits;
-    return edits;
-}
 
 void set_text_colour(wxWindow* widget, const wxColour& colour) {
     if (!widget) return;
@@ -62,8 +48,35 @@ void coordinate_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* box, const st
     show_error(label, edit.error, *wxRED);
 }
 
-void wait_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
-               std::string& line) {
+std::vector<std::string> hotkey_picks(EditFrame& editor, wxBoxSizer* row) {
+    const wxWindow* command = editor.view_of(row).command;
+    std::vector<std::string> picks;
+    for (wxSizerItem* item : row->GetChildren()) {
+        auto* box = dynamic_cast<wxComboBox*>(item->GetWindow());
+        if (box && box != command) picks.push_back(box->GetValue().ToStdString(wxConvUTF8));
+    }
+    return picks;
+}
+
+}  // namespace
+
+RowEdit rewrite_line(LineRewrite rewrite) {
+    return [rewrite](EditFrame&, wxBoxSizer*, wxWindow*, const std::string& value, std::string& line) {
+        line = rewrite(line, value);
+    };
+}
+
+namespace row_edits {
+
+void x_coordinate(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line) {
+    coordinate_edit(editor, row, widget, value, Axis::X, line);
+}
+
+void y_coordinate(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line) {
+    coordinate_edit(editor, row, widget, value, Axis::Y, line);
+}
+
+void wait(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line) {
     auto* box = dynamic_cast<wxTextCtrl*>(widget);
     wxStaticText* label = editor.view_of(row).error;
     if (box) box->SetMaxLength(0);
@@ -80,52 +93,26 @@ void wait_edit(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::
     }
 }
 
-std::vector<std::string> hotkey_picks(wxBoxSizer* row) {
-    std::vector<std::string> picks;
-    for (wxSizerItem* item : row->GetChildren()) {
-        auto* box = dynamic_cast<wxComboBox*>(item->GetWindow());
-        if (box && box->GetName() != "command") picks.push_back(box->GetValue().ToStdString(wxConvUTF8));
-    }
-    return picks;
+void hotkey(EditFrame& editor, wxBoxSizer* row, wxWindow*, const std::string&, std::string& line) {
+    line = hotkey_line(hotkey_picks(editor, row));
 }
 
-}  // namespace
-
-void register_parameter_edit(const std::string& edit_kind, Rewrite rewrite) {
-    registered_edits()[edit_kind] = rewrite;
+void type_text(EditFrame&, wxBoxSizer*, wxWindow*, const std::string& value, std::string& line) {
+    line = type_text_line(value);
 }
 
-void register_row_edit(const std::string& edit_kind, RowEdit edit) {
-    registered_row_edits()[edit_kind] = std::move(edit);
+void comment(EditFrame&, wxBoxSizer*, wxWindow*, const std::string& value, std::string& line) {
+    line = comment_line(value);
 }
+
+}  // namespace row_edits
 
 void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
-                              const std::string& edit_kind) {
+                              const RowEdit& edit) {
     const long position = editor.position_of(row);
     if (position < 0) return;
     std::string line = editor.document.line(position);
-    if (edit_kind == "mouse") {
-        line = mouse_choice_picked(line, value);
-    } else if (edit_kind == "coord_x" || edit_kind == "coord_y") {
-        coordinate_edit(editor, row, widget, value, edit_kind == "coord_x" ? Axis::X : Axis::Y, line);
-    } else if (edit_kind == "type") {
-        line = type_text_line(value);
-    } else if (edit_kind == "comment") {
-        line = comment_line(value);
-    } else if (edit_kind == "wait") {
-        wait_edit(editor, row, widget, value, line);
-    } else if (edit_kind == "key") {
-        line = key_picked(line, value);
-    } else if (edit_kind == "key_action") {
-        line = key_action_picked(line, value);
-    } else if (edit_kind == "hotkey") {
-        line = hotkey_line(hotkey_picks(row));
-    } else if (const auto it = registered_edits().find(edit_kind); it != registered_edits().end()) {
-        line = it->second(line, value);
-    } else if (const auto row_edit = registered_row_edits().find(edit_kind);
-               row_edit != registered_row_edits().end()) {
-        row_edit->second(editor, row, line, value);
-    }
+    edit(editor, row, widget, value, line);
     editor.follow(editor.document.set_line(position, std::move(line)));
     editor.scroll_into_view(widget);
 }

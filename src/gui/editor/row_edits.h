@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class wxBoxSizer;
 class wxWindow;
@@ -15,20 +16,31 @@ class EditFrame;
 // line added or removed.
 void command_combobox_change(EditFrame& editor, wxBoxSizer* row, const std::string& kind);
 
-// A widget of the row changed to `value` (a text or a picked entry). `edit_kind` is one of "mouse",
-// "coord_x", "coord_y", "type", "wait", "key", "key_action", "hotkey", "comment"; other kinds go to
-// the handlers registered with register_parameter_edit.
+// How a change of one widget of a row rewrites the row's line: `line` holds the line and is
+// rewritten in place. Besides the line, an edit may show something in the row (an error, a
+// duration) or in the editor (the Variables menu on a rename).
+using RowEdit = std::function<void(EditFrame& editor, wxBoxSizer* row, wxWindow* widget,
+                                   const std::string& value, std::string& line)>;
+
+// A core rewrite: the new line from the old one and the widget's value.
+using LineRewrite = std::string (*)(std::string_view line, std::string_view value);
+// An edit that only rewrites the line.
+RowEdit rewrite_line(LineRewrite rewrite);
+
+// The edits of the single-command rows whose widgets show more than the line.
+namespace row_edits {
+void x_coordinate(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line);
+void y_coordinate(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line);
+void wait(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line);
+// Reads every key box of the row, not only the one that changed.
+void hotkey(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line);
+void type_text(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line);
+void comment(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value, std::string& line);
+}  // namespace row_edits
+
+// A widget of the row changed to `value` (a text or a picked entry): `edit` rewrites the row's line,
+// and the document takes the new line.
 void command_parameter_change(EditFrame& editor, wxBoxSizer* row, wxWindow* widget, const std::string& value,
-                              const std::string& edit_kind);
-
-// Edit kinds of other row kinds (assignments, conditionals, loops): given the row's line and the
-// widget's value, the new line.
-void register_parameter_edit(const std::string& edit_kind,
-                             std::string (*rewrite)(const std::string& line, const std::string& value));
-
-// Edit kinds whose rewriting also touches the editor (the Variables menu on a rename): `line` is the
-// row's line, to be rewritten in place.
-using RowEdit = std::function<void(EditFrame& editor, wxBoxSizer* row, std::string& line, const std::string& value)>;
-void register_row_edit(const std::string& edit_kind, RowEdit edit);
+                              const RowEdit& edit);
 
 }  // namespace pemiko
