@@ -161,10 +161,9 @@ DocumentChange WorkflowDocument::replace_all(std::vector<std::string> lines) {
     return whole();
 }
 
-DocumentChange WorkflowDocument::merge_recording(const std::vector<std::string>& recorded, bool overwrite) {
+DocumentChange WorkflowDocument::merge_recording(const std::vector<std::string>& recorded, RecordMethod method) {
     if (recorded.empty()) return {};
-    reset_to(
-        lines_with_recording(lines_, recorded, overwrite ? RecordMethod::Overwrite : RecordMethod::Append));
+    reset_to(lines_with_recording(lines_, recorded, method));
     return whole();
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/editor_blocks.h"
 #include "core/line_language.h"
+#include "core/recording_merge.h"
 
 namespace pemiko {
 
@@ -77,7 +78,7 @@ public:
     // New lines from the text editor: normalised; nothing when they equal the present ones.
     DocumentChange replace_all(std::vector<std::string> lines);
     // A recording replaces the lines (overwrite) or follows them.
-    DocumentChange merge_recording(const std::vector<std::string>& recorded, bool overwrite);
+    DocumentChange merge_recording(const std::vector<std::string>& recorded, RecordMethod method);
     // The ticked rows moved into the loop block opened at `header`.
     DocumentChange move_into_loop(long header, const std::vector<int>& ticked);
 

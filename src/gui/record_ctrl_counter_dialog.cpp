@@ -97,8 +97,8 @@ void RecordCtrlCounterDialog::finish() {
     const std::vector<std::string> recorded =
         listener ? listener->abort().value_or(std::vector<std::string>{}) : std::vector<std::string>{};
     if (!recorded.empty()) {
-        const bool overwrite = options.record_method->GetStringSelection() == "Overwrite";
-        parent.follow(parent.document.merge_recording(recorded, overwrite));
+        const RecordMethod method = record_method_named(options.record_method->GetStringSelection().utf8_string());
+        parent.follow(parent.document.merge_recording(recorded, method));
     } else {
         wxMessageDialog warning(this, "No actions detected nor recorded.", "Warning", wxOK | wxICON_WARNING);
         warning.ShowModal();

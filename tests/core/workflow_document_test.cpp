@@ -180,10 +180,10 @@ TEST(WorkflowDocument, WholeReplacementsComeNormalisedAndOnlyWhenTheLinesDiffer)
     EXPECT_EQ(document.lines(), (Lines{"Wait 1", "Loop forever {", "}"}));
     EXPECT_EQ(document.depths(), (Depths{0, 0, 1, 0}));
 
-    EXPECT_TRUE(document.merge_recording({}, true).empty()) << "an empty recording changes nothing";
-    document.merge_recording({"Wait 2"}, false);
+    EXPECT_TRUE(document.merge_recording({}, RecordMethod::Overwrite).empty()) << "an empty recording changes nothing";
+    document.merge_recording({"Wait 2"}, RecordMethod::Append);
     EXPECT_EQ(document.lines(), (Lines{"Wait 1", "Loop forever {", "}", "Wait 2"}));
-    document.merge_recording({"Key Tab Tap"}, true);
+    document.merge_recording({"Key Tab Tap"}, RecordMethod::Overwrite);
     EXPECT_EQ(document.lines(), (Lines{"Key Tab Tap"}));
 
     WorkflowDocument loop({"Wait 1", "Loop forever {", "}", "Wait 2"}, "w");
