@@ -3,6 +3,7 @@
 // or moved around it in the meantime.
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
@@ -231,6 +232,9 @@ TEST_F(LongWorkflow, ARowTakenForAnotherLineShowsNothingOfItsLastOne) {
     type(box, "604801");
     ASSERT_EQ(error_text(3), "The max wait time is one week.");
     ASSERT_EQ(box->GetForegroundColour(), *wxRED);
+    // A row holding the focus stays with its line (Windows leaves the focus in the typed box).
+    editor->execute_button->SetFocus();
+    flush_events();
 
     const int page = editor->edit->GetClientSize().y;
     for (int y = 0; y < editor->edit->GetVirtualSize().y; y += page) {
