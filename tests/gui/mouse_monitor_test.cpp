@@ -21,7 +21,7 @@ protected:
     MouseMonitorFrame* open_monitor(const std::string& freeze_method) {
         write_file(data / "settings.json", "{\n    \"Workflow folder\": " + json_path(workflows) +
                                                ",\n    \"Freeze method\": \"" + freeze_method + "\"\n}");
-        selection = new SelectionFrame(services);
+        selection = new SelectionFrame(context);
         settle();
         on_mouse_monitor(selection);
         auto* monitor = dynamic_cast<MouseMonitorFrame*>(SingleInstanceWindows::mouse_monitor);

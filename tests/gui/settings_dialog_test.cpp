@@ -75,7 +75,7 @@ protected:
         SelectionFrame* selection = make_selection();
         // A complete file, as the program writes it.
         GuiSettingsPrompts prompts;
-        save_settings(selection->settings, SettingsStore{data, prompts});
+        save_settings(selection->settings(), SettingsStore{data, prompts});
         file_before = read_file(data / "settings.json");
         return selection;
     }
@@ -185,7 +185,7 @@ TEST_F(SettingsDialogTest, RestartFromTheSelectionWindowReloadsIt) {
         if (auto* found = dynamic_cast<SelectionFrame*>(window); found && found != selection) fresh = found;
     }
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->settings.integer(keys::kNumberOfRecentWorkflowsDisplayed), 0);
+    EXPECT_EQ(fresh->settings().integer(keys::kNumberOfRecentWorkflowsDisplayed), 0);
 }
 
 TEST_F(SettingsDialogTest, RestartFromTheEditorGoesThroughItsSaveQuestion) {
