@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "gui/editor_seam.h"
 #include "gui/shell_services.h"
+#include "gui/single_instance_windows.h"
 #include "threads/pointer_monitor.h"
 
 class wxFrame;
@@ -54,6 +55,7 @@ struct AppContext {
     PointerMonitorFactory pointer_monitor_factory;
     // How the control windows show a notification when "Notifications" asks for banners.
     BannerShower show_banner;
+    SingleInstanceWindows single_instance_windows;
 };
 
 // A context of its own for a run with these services.

@@ -14,7 +14,7 @@
 #include "core/settings.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
-#include "gui/single_instance_windows.h"
+#include "gui/app_context.h"
 #include "gui/widget_helpers.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
@@ -47,7 +47,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner), context_(
     Create(owner, wxID_ANY, wx_text(software_info.name + " Mouse Monitor"), wxDefaultPosition, wxDefaultSize,
            kMonitorStyle);
     apply_icon_and_white_background(this, software_info.icon);
-    SingleInstanceWindows::mouse_monitor = this;
+    context_->single_instance_windows.mouse_monitor = this;
 
     const Settings& settings = context_->settings;
     build_menus(freeze_triggers(settings.freeze_method));
@@ -69,7 +69,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner), context_(
 MouseMonitorFrame::~MouseMonitorFrame() {
     queue_.close();
     if (pointer_monitor) pointer_monitor->abort();
-    if (SingleInstanceWindows::mouse_monitor == this) SingleInstanceWindows::mouse_monitor = nullptr;
+    if (context_->single_instance_windows.mouse_monitor == this) context_->single_instance_windows.mouse_monitor = nullptr;
 }
 
 void MouseMonitorFrame::build_menus(const FreezeTriggers& triggers) {
@@ -233,7 +233,7 @@ void MouseMonitorFrame::close_window(wxCloseEvent& event) {
 }
 
 void on_mouse_monitor(wxFrame* window) {
-    if (auto* open = SingleInstanceWindows::mouse_monitor) {
+    if (auto* open = app_context_of(window)->single_instance_windows.mouse_monitor) {
         open->Raise();
         return;
     }

@@ -9,15 +9,11 @@
 #include "platform/api/backend.h"
 #include "gui/exception_handler.h"
 #include "gui/selection_frame.h"
-#include "gui/shell_services.h"
-#include "gui/single_instance_windows.h"
 #include "gui/system_support.h"
 
 namespace pemiko {
 
 bool PemikoApp::OnInit() {
-    SingleInstanceWindows::syntax_guide = nullptr;
-    SingleInstanceWindows::mouse_monitor = nullptr;
     wxInitAllImageHandlers();
     install_editor(*context_);
     install_control_dialogs(*context_);
