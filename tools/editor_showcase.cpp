@@ -32,14 +32,13 @@ class ShowcaseApp : public wxApp {
 public:
     bool OnInit() override {
         wxInitAllImageHandlers();
-        register_edit_frame();
         auto* selection = scratch::selection_window("pemiko_showcase", "Weekly report");
         // "editor_showcase 40" shows the sample 40 times over: a long workflow.
         const long copies = argc > 1 ? std::max(1L, std::atol(wxString(argv[1]).c_str())) : 1;
         std::vector<std::string> lines;
         for (long copy = 0; copy < copies; ++copy) lines.insert(lines.end(), kOneOfEach.begin(), kOneOfEach.end());
         selection->Hide();
-        auto* editor = new EditFrame(*selection, scratch::workflow_file(lines));
+        auto* editor = new EditFrame(*selection, scratch::workflow_file(*selection, lines));
         editor->SetSize(1100, 720);
         editor->Move(0, 0);
         timer_.Bind(wxEVT_TIMER, [](wxTimerEvent&) { std::exit(0); });

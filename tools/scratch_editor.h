@@ -1,6 +1,7 @@
 #pragma once
 // A selection window over a scratch data folder (the program's pictures, factory settings) and a
-// workflow folder under the temporary folder, for developer programs that open the editor.
+// workflow folder under the temporary folder, for developer programs that open the editor. Its
+// context has the editor and its control windows installed.
 
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 
 #include "core/settings.h"
 #include "core/workflow_file.h"
+#include "gui/app_context.h"
+#include "gui/control_dialogs.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
@@ -29,16 +32,20 @@ inline SelectionFrame* selection_window(const std::string& folder_tag, const std
     std::ofstream(root / "data" / "settings.json") << settings_file_text(settings);
     ShellServices services;
     services.data_directory = (root / "data").string() + "/";
-    auto* selection = new SelectionFrame(services);
+    auto context = make_app_context(services);
+    install_editor(*context);
+    install_control_dialogs(*context);
+    auto* selection = new SelectionFrame(context);
     selection->workflow_name = workflow_name;
     selection->workflow_path_name = (root / "workflows" / (workflow_name + ".txt")).string();
     return selection;
 }
 
 // The file's lines: the header with this machine's configuration ID, then `lines`.
-inline std::vector<std::string> workflow_file(const std::vector<std::string>& lines) {
+inline std::vector<std::string> workflow_file(const SelectionFrame& selection,
+                                              const std::vector<std::string>& lines) {
     std::vector<std::string> file{std::string(kHeaderPrefix) +
-                                  std::to_string(editor_system_parameters()().configuration_id)};
+                                  std::to_string(selection.context().system_parameters().configuration_id)};
     file.insert(file.end(), lines.begin(), lines.end());
     return file;
 }

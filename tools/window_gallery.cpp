@@ -83,8 +83,6 @@ public:
         folder_ = fs::absolute(wxString(argv[1]).utf8_string());
         fs::create_directories(folder_);
         wxInitAllImageHandlers();
-        register_edit_frame();
-        register_control_dialogs();
 
         selection_ = scratch::selection_window("pemiko_gallery", "Weekly report");
         const fs::path workflows = fs::path(selection_->workflow_path_name).parent_path();
@@ -206,7 +204,7 @@ private:
     EditFrame& editor() {
         if (!editor_) {
             selection_->Hide();
-            editor_ = new EditFrame(*selection_, scratch::workflow_file(kWorkflow));
+            editor_ = new EditFrame(*selection_, scratch::workflow_file(*selection_, kWorkflow));
             editor_->SetSize(1100, 720);
             editor_->Centre();
         }

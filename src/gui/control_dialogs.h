@@ -3,6 +3,8 @@
 
 namespace pemiko {
 
-void register_control_dialogs();
+struct AppContext;
+
+void install_control_dialogs(AppContext& context);
 
 }  // namespace pemiko

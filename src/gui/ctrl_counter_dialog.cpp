@@ -8,7 +8,7 @@
 #include "gui/editor/edit_frame.h"
 #include "gui/exception_handler.h"
 #include "gui/images.h"
-#include "gui/settings_prompts.h"
+#include "gui/selection_frame.h"
 #include "gui/window_fit.h"
 #include "platform/api/backend.h"
 
@@ -19,7 +19,7 @@ CtrlCounterDialog::CtrlCounterDialog(EditFrame& editor, const wxString& caption,
     : wxDialog(&editor, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                wxString::FromUTF8(window_name)),
       parent(editor),
-      settings(load_option_settings(editor.software_info.data_directory)),
+      settings(editor.parent.context().settings),
       queue_(this),
       verb_(std::move(verb)) {}
 

@@ -8,7 +8,9 @@
 #include <wx/stattext.h>
 
 #include "core/countdown_text.h"
+#include "gui/app_context.h"
 #include "gui/desktop_helpers.h"
+#include "gui/selection_frame.h"
 #include "gui/images.h"
 #include "gui/widget_helpers.h"
 #include "gui/window_fit.h"
@@ -70,17 +72,13 @@ void show_countdown(const CountdownRow& countdown, const ControlMessage& message
 }
 
 bool wants_banners(const Settings& settings) {
-    return settings.text(setting_keys::kNotifications) == "Banners";
-}
-
-std::function<void(wxWindow*, const wxString&, const wxString&)>& banner_shower() {
-    static std::function<void(wxWindow*, const wxString&, const wxString&)> shower = show_notification;
-    return shower;
+    return settings.notifications == "Banners";
 }
 
 void show_banner_if_wanted(const Settings& settings, wxWindow* parent, const wxString& title,
                            const wxString& text) {
-    if (wants_banners(settings) && banner_shower()) banner_shower()(parent, title, text);
+    if (!wants_banners(settings)) return;
+    if (const BannerShower& show = app_context_of(parent)->show_banner) show(parent, title, text);
 }
 
 void refit_counter_window(wxDialog* dialog, bool done) {

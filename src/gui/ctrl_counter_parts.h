@@ -60,8 +60,7 @@ void show_countdown(const CountdownRow& countdown, const ControlMessage& message
 
 // Whether the settings ask for desktop banners ("Notifications" is "Banners").
 bool wants_banners(const Settings& settings);
-// Where banners go; tests replace it to see them.
-std::function<void(wxWindow*, const wxString&, const wxString&)>& banner_shower();
+// Through the show_banner of the parent's application context.
 void show_banner_if_wanted(const Settings& settings, wxWindow* parent, const wxString& title,
                            const wxString& text);
 

@@ -6,13 +6,6 @@
 
 namespace pemiko {
 
-namespace {
-EditorFactory& factory() {
-    static EditorFactory instance;
-    return instance;
-}
-}  // namespace
-
 WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
     : wxFrame(&selection, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
               "edit_frame"),
@@ -28,10 +21,9 @@ WorkflowEditor::WorkflowEditor(SelectionFrame& selection, const wxString& title)
     });
 }
 
-void set_editor_factory(EditorFactory f) { factory() = std::move(f); }
-
 WorkflowEditor* open_editor(SelectionFrame& selection, std::vector<std::string> lines) {
-    return factory() ? factory()(selection, std::move(lines)) : nullptr;
+    const EditorFactory& factory = selection.context().editor_factory;
+    return factory ? factory(selection, std::move(lines)) : nullptr;
 }
 
 }  // namespace pemiko

@@ -1,6 +1,6 @@
 #pragma once
 // What the shell needs of the workflow editor: its file state and a way to open one. The editor
-// window derives from WorkflowEditor and registers its factory at start-up.
+// window derives from WorkflowEditor and installs its factory in the application context.
 
 #include <wx/frame.h>
 
@@ -52,8 +52,7 @@ public:
 // the selection window.
 using EditorFactory =
     std::function<WorkflowEditor*(SelectionFrame& selection, std::vector<std::string> lines)>;
-void set_editor_factory(EditorFactory factory);
-// Nothing when no editor is available in this build.
+// With the factory of the selection window's context; nothing when it has none.
 WorkflowEditor* open_editor(SelectionFrame& selection, std::vector<std::string> lines);
 
 }  // namespace pemiko

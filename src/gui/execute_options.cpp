@@ -9,26 +9,29 @@
 
 #include "core/settings.h"
 #include "core/text_util.h"
-#include "gui/selection_frame.h"
-#include "gui/settings_prompts.h"
 
 namespace pemiko {
 
 namespace {
 
+// The keys name the widgets, so that the settings window finds them; the fields hold the values.
 struct OptionRow {
     const char* label;
     std::string_view checked_key;
+    bool Settings::*checked;
     std::string_view value_key;
+    double Settings::*value;
 };
 
 constexpr OptionRow kRows[] = {
     {" Pause between commands: ", setting_keys::kExecutePauseBetweenCommandsChecked,
-     setting_keys::kExecutePauseBetweenCommands},
+     &Settings::execute_pause_checked, setting_keys::kExecutePauseBetweenCommands, &Settings::execute_pause},
     {" Mouse command duration: ", setting_keys::kExecuteMouseCommandDurationChecked,
-     setting_keys::kExecuteMouseCommandDuration},
+     &Settings::mouse_command_duration_checked, setting_keys::kExecuteMouseCommandDuration,
+     &Settings::mouse_command_duration},
     {" Interval between text character outputs: ", setting_keys::kIntervalBetweenTextCharacterOutputsChecked,
-     setting_keys::kIntervalBetweenTextCharacterOutputs},
+     &Settings::text_character_interval_checked, setting_keys::kIntervalBetweenTextCharacterOutputs,
+     &Settings::text_character_interval},
 };
 
 wxString name_of(std::string_view key) { return wxString::FromUTF8(std::string(key)); }
@@ -36,7 +39,6 @@ wxString name_of(std::string_view key) { return wxString::FromUTF8(std::string(k
 }  // namespace
 
 ExecuteOptions create_execute_options(wxWindow* panel, bool /*settings_frame*/) {
-    const Settings settings = load_option_settings(software_info_of(panel).data_directory);
     ExecuteOptions options;
     options.sizer = new wxBoxSizer(wxVERTICAL);
     options.sizer->AddSpacer(10);
@@ -48,10 +50,8 @@ ExecuteOptions create_execute_options(wxWindow* panel, bool /*settings_frame*/) 
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         boxes[i] = new wxCheckBox(panel, wxID_ANY, row.label, wxDefaultPosition, wxDefaultSize, 0,
                                   wxDefaultValidator, name_of(row.checked_key));
-        boxes[i]->SetValue(settings.boolean(row.checked_key));
-        inputs[i] = new wxTextCtrl(
-            panel, wxID_ANY, wxString::FromUTF8(shortest_decimal(settings.real(row.value_key))),
-            wxDefaultPosition, wxSize(50, -1), wxTE_CENTRE, wxDefaultValidator, name_of(row.value_key));
+        inputs[i] = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
+                                   wxTE_CENTRE, wxDefaultValidator, name_of(row.value_key));
         line->Add(boxes[i], 0, wxALIGN_CENTER_VERTICAL);
         line->Add(inputs[i], 0, wxALIGN_CENTER_VERTICAL);
         line->Add(new wxStaticText(panel, wxID_ANY, "  sec"), 0, wxALIGN_CENTER_VERTICAL);
@@ -69,10 +69,10 @@ ExecuteOptions create_execute_options(wxWindow* panel, bool /*settings_frame*/) 
 void set_execute_options_from(wxWindow* window, const Settings& settings) {
     for (const OptionRow& row : kRows) {
         if (auto* box = dynamic_cast<wxCheckBox*>(window->FindWindow(name_of(row.checked_key)))) {
-            box->SetValue(settings.boolean(row.checked_key));
+            box->SetValue(settings.*row.checked);
         }
         if (auto* input = dynamic_cast<wxTextCtrl*>(window->FindWindow(name_of(row.value_key)))) {
-            input->ChangeValue(wxString::FromUTF8(shortest_decimal(settings.real(row.value_key))));
+            input->ChangeValue(wxString::FromUTF8(shortest_decimal(settings.*row.value)));
         }
     }
 }

@@ -22,8 +22,8 @@ struct ExecuteOptions {
     wxTextCtrl* execute_type_interval_input = nullptr;
 };
 
-// Builds the rows in `panel`, set from the settings file of the panel's data folder, and returns
-// them; the caller adds `sizer` to its own layout. Both callers show the plain text boxes
+// Builds the rows in `panel`, empty until set_execute_options_from, and returns them; the caller
+// adds `sizer` to its own layout. Both callers show the plain text boxes
 // (`settings_frame` true).
 ExecuteOptions create_execute_options(wxWindow* panel, bool settings_frame = true);
 

@@ -49,6 +49,7 @@ std::string documentation_at(const char* anchor) { return std::string(web::kDocu
 void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status_bar) {
     if (status_bar) window->SetStatusBar(new DeferredStatusBar(window));
     WorkflowEditor* editor = as_editor(window);
+    const std::shared_ptr<AppContext> context = app_context_of(window);
     auto* bar = new wxMenuBar;
 
     auto* file = new wxMenu;
@@ -65,20 +66,20 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
     auto* refresh = add_item(file, window, wxID_REFRESH, "Refresh", "   Refresh Pemiko workflow editor",
                              [editor] { editor->full_refresh(); });
     auto* settings =
-        add_item(file, window, wxID_PREFERENCES, "Settings\tCtrl+,", "   Pemiko settings", [window] {
-            if (FrameMenuOpeners::settings) FrameMenuOpeners::settings(window);
+        add_item(file, window, wxID_PREFERENCES, "Settings\tCtrl+,", "   Pemiko settings", [window, context] {
+            if (context->open_settings) context->open_settings(window);
         });
     add_item(file, window, wxID_EXIT, "Exit", "   Exit Pemiko", [window] { on_exit(window); });
     for (wxMenuItem* item : {new_item, save, remove, refresh}) item->Enable(editor != nullptr);
-    settings->Enable(bool(FrameMenuOpeners::settings));
+    settings->Enable(bool(context->open_settings));
     bar->Append(file, "File");
 
     auto* tools = new wxMenu;
     auto* monitor = add_item(tools, window, wxID_ANY, "Mouse monitor\tCtrl+M",
-                             "   Pemiko mouse monitoring tool", [window] {
-                                 if (FrameMenuOpeners::mouse_monitor) FrameMenuOpeners::mouse_monitor(window);
+                             "   Pemiko mouse monitoring tool", [window, context] {
+                                 if (context->open_mouse_monitor) context->open_mouse_monitor(window);
                              });
-    monitor->Enable(bool(FrameMenuOpeners::mouse_monitor));
+    monitor->Enable(bool(context->open_mouse_monitor));
     bar->Append(tools, "Tools");
 
     if (editor) {

@@ -13,14 +13,9 @@ struct SoftwareInfo;
 void open_settings(wxFrame* window);     // settings_dialog.h
 void on_mouse_monitor(wxFrame* window);  // mouse_monitor_frame.h
 
-// Windows that the menus open; an item stays disabled while its opener is unset.
-struct FrameMenuOpeners {
-    static inline std::function<void(wxFrame*)> settings = open_settings;            // File, Settings
-    static inline std::function<void(wxFrame*)> mouse_monitor = on_mouse_monitor;  // Tools, Mouse monitor
-};
-
 // Builds the menus for `window` ("selection_frame" or "edit_frame"), with a one-field status bar
-// when asked, and gives it the program icon and a white background.
+// when asked, and gives it the program icon and a white background. File › Settings and Tools ›
+// Mouse monitor open what the window's application context says.
 void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status_bar = false);
 
 void on_about(wxFrame* window);

@@ -14,8 +14,7 @@
 #include "core/settings.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
-#include "gui/settings_prompts.h"
-#include "gui/single_instance_windows.h"
+#include "gui/app_context.h"
 #include "gui/widget_helpers.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
@@ -36,26 +35,21 @@ SteadyClock& monitor_clock() {
     return clock;
 }
 
+}  // namespace
+
 std::unique_ptr<PointerMonitor> platform_pointer_monitor(PointerMonitor::Sink sink) {
     return std::make_unique<PointerMonitor>(make_global_listener(), make_input_synth(monitor_clock()),
                                             std::move(sink));
 }
 
-}  // namespace
-
-MouseMonitorFrame::MonitorFactory& MouseMonitorFrame::monitor_factory() {
-    static MonitorFactory factory = platform_pointer_monitor;
-    return factory;
-}
-
-MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
+MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner), context_(app_context_of(owner)) {
     const SoftwareInfo& software_info = software_info_of(owner);
     Create(owner, wxID_ANY, wx_text(software_info.name + " Mouse Monitor"), wxDefaultPosition, wxDefaultSize,
            kMonitorStyle);
     apply_icon_and_white_background(this, software_info.icon);
-    SingleInstanceWindows::mouse_monitor = this;
+    context_->single_instance_windows.mouse_monitor = this;
 
-    const Settings settings = load_option_settings(software_info.data_directory);
+    const Settings& settings = context_->settings;
     build_menus(freeze_triggers(settings.freeze_method));
 
     auto system = make_system_info();
@@ -75,7 +69,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner) {
 MouseMonitorFrame::~MouseMonitorFrame() {
     queue_.close();
     if (pointer_monitor) pointer_monitor->abort();
-    if (SingleInstanceWindows::mouse_monitor == this) SingleInstanceWindows::mouse_monitor = nullptr;
+    if (context_->single_instance_windows.mouse_monitor == this) context_->single_instance_windows.mouse_monitor = nullptr;
 }
 
 void MouseMonitorFrame::build_menus(const FreezeTriggers& triggers) {
@@ -216,7 +210,7 @@ void MouseMonitorFrame::toggle_stay_on_top() {
 
 void MouseMonitorFrame::start_watching() {
     try {
-        pointer_monitor = monitor_factory()(queue_.poster<MonitorPosition>(
+        pointer_monitor = context_->pointer_monitor_factory(queue_.poster<MonitorPosition>(
             [this](const MonitorPosition& position) { show_position(position); }));
         pointer_monitor->start();
     } catch (const std::exception& error) {
@@ -239,7 +233,7 @@ void MouseMonitorFrame::close_window(wxCloseEvent& event) {
 }
 
 void on_mouse_monitor(wxFrame* window) {
-    if (auto* open = SingleInstanceWindows::mouse_monitor) {
+    if (auto* open = app_context_of(window)->single_instance_windows.mouse_monitor) {
         open->Raise();
         return;
     }

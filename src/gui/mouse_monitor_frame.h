@@ -19,12 +19,11 @@ class wxStaticText;
 
 namespace pemiko {
 
+struct AppContext;
+
 class MouseMonitorFrame : public wxFrame {
 public:
-    // The watcher of pointer and keyboard; the program's uses the platform backend.
-    using MonitorFactory = std::function<std::unique_ptr<PointerMonitor>(PointerMonitor::Sink)>;
-    static MonitorFactory& monitor_factory();
-
+    // The pointer monitor comes from the owner's application context.
     explicit MouseMonitorFrame(wxWindow* owner);
     ~MouseMonitorFrame() override;
 
@@ -60,9 +59,13 @@ private:
     void start_watching();
 
     wxWindow* owner_;
+    std::shared_ptr<AppContext> context_;
     AxisLabelTracker label_tracker_;
     WorkerQueue queue_{this};
 };
+
+// The watcher of pointer and keyboard through the platform backend.
+std::unique_ptr<PointerMonitor> platform_pointer_monitor(PointerMonitor::Sink sink);
 
 // The menu handler: opens the monitor for `window`, or brings the open one to the front.
 void on_mouse_monitor(wxFrame* window);

@@ -9,20 +9,16 @@
 #include "platform/api/backend.h"
 #include "gui/exception_handler.h"
 #include "gui/selection_frame.h"
-#include "gui/shell_services.h"
-#include "gui/single_instance_windows.h"
 #include "gui/system_support.h"
 
 namespace pemiko {
 
 bool PemikoApp::OnInit() {
-    SingleInstanceWindows::syntax_guide = nullptr;
-    SingleInstanceWindows::mouse_monitor = nullptr;
     wxInitAllImageHandlers();
-    register_edit_frame();
-    register_control_dialogs();
+    install_editor(*context_);
+    install_control_dialogs(*context_);
     // The displays and the adapter's address from the platform, so saved headers carry the real ID.
-    editor_system_parameters() = [] {
+    context_->system_parameters = [] {
         auto system = make_system_info();
         return get_system_parameters(*system);
     };
@@ -32,7 +28,7 @@ bool PemikoApp::OnInit() {
         dialog.ShowModal();
         return false;
     }
-    if (const std::string problem = data_folder_problem(services_.data_folders().resources); !problem.empty()) {
+    if (const std::string problem = data_folder_problem(context_->services.data_folders().resources); !problem.empty()) {
         wxMessageDialog dialog(nullptr, wxString::FromUTF8(problem), kDataFolderProblemTitle, wxOK | wxICON_ERROR);
         dialog.ShowModal();
         return false;
@@ -43,7 +39,7 @@ bool PemikoApp::OnInit() {
     } catch (const std::exception&) {
         // Without a usable display there is nothing to release.
     }
-    new SelectionFrame(services_);
+    new SelectionFrame(context_);
     return true;
 }
 

@@ -4,13 +4,15 @@
 
 #include <wx/app.h>
 
-#include "gui/shell_services.h"
+#include <memory>
+
+#include "gui/app_context.h"
 
 namespace pemiko {
 
 class PemikoApp : public wxApp {
 public:
-    explicit PemikoApp(ShellServices services = {}) : services_(std::move(services)) {}
+    explicit PemikoApp(ShellServices services = {}) : context_(make_app_context(std::move(services))) {}
     bool OnInit() override;
     bool OnExceptionInMainLoop() override;
     void OnUnhandledException() override;
@@ -18,7 +20,7 @@ public:
                          const wxChar* msg) override;
 
 private:
-    ShellServices services_;
+    std::shared_ptr<AppContext> context_;
 };
 
 // The title of the start-up refusal on systems without the input facilities we drive.

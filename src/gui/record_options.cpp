@@ -9,13 +9,10 @@
 
 #include "core/settings.h"
 #include "core/text_util.h"
-#include "gui/selection_frame.h"
-#include "gui/settings_prompts.h"
 
 namespace pemiko {
 
 RecordOptions create_record_options(wxWindow* panel) {
-    const Settings settings = load_option_settings(software_info_of(panel).data_directory);
     RecordOptions options;
 
     auto* pauses = new wxStaticBoxSizer(wxVERTICAL, panel, "Record pause between actions");
@@ -24,10 +21,8 @@ RecordOptions create_record_options(wxWindow* panel) {
         new wxRadioButton(box, wxID_ANY, "No pauses", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     options.all_pauses = new wxRadioButton(box, wxID_ANY, "All pauses over 0.5");
     options.pauses_over = new wxRadioButton(box, wxID_ANY, "Pauses over");
-    options.some_sleep_thresh = new wxTextCtrl(
-        box, wxID_ANY,
-        wxString::FromUTF8(shortest_decimal(settings.real(setting_keys::kRecordPauseOverDuration))),
-        wxDefaultPosition, wxSize(50, -1), wxTE_CENTRE, wxDefaultValidator, "some_sleep_thresh");
+    options.some_sleep_thresh = new wxTextCtrl(box, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
+                                               wxTE_CENTRE, wxDefaultValidator, "some_sleep_thresh");
     pauses->Add(options.no_pauses, 0, wxALL, 4);
     pauses->Add(options.all_pauses, 0, wxALL, 4);
     auto* over = new wxBoxSizer(wxHORIZONTAL);
@@ -52,13 +47,13 @@ RecordOptions create_record_options(wxWindow* panel) {
 }
 
 void set_record_options_from(const RecordOptions& options, const Settings& settings) {
-    const wxString pause = wxString::FromUTF8(settings.text(setting_keys::kRecordPause));
+    const wxString pause = wxString::FromUTF8(settings.record_pause);
     for (wxRadioButton* button : {options.no_pauses, options.all_pauses, options.pauses_over}) {
         if (button->GetLabel() == pause) button->SetValue(true);
     }
     options.some_sleep_thresh->ChangeValue(
-        wxString::FromUTF8(shortest_decimal(settings.real(setting_keys::kRecordPauseOverDuration))));
-    options.record_method->SetStringSelection(wxString::FromUTF8(settings.text(setting_keys::kRecordMethod)));
+        wxString::FromUTF8(shortest_decimal(settings.record_pause_over_duration)));
+    options.record_method->SetStringSelection(wxString::FromUTF8(settings.record_method));
 }
 
 }  // namespace pemiko

@@ -21,8 +21,7 @@ struct RecordOptions {
     wxRadioBox* record_method = nullptr;
 };
 
-// Builds the panel in `panel`; the threshold box starts from the settings file of the panel's data
-// folder.
+// Builds the panel in `panel`, empty until set_record_options_from.
 RecordOptions create_record_options(wxWindow* panel);
 
 // Selects the radio button labelled as "Record pause", writes "Record pause over duration" into the

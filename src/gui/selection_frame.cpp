@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "core/line_language.h"
@@ -38,16 +39,17 @@ constexpr const char* kNamePlaceholder = "Workflow name";
 
 }  // namespace
 
-SelectionFrame::SelectionFrame(ShellServices services)
-    : software_info(SoftwareInfo::build(services.data_folders())),
-      settings(load_settings(services.data_directory)),
-      recent_workflows_path(utf8_from_path(recent_list_path(services.data_directory))),
-      services_(std::move(services)) {
+SelectionFrame::SelectionFrame(std::shared_ptr<AppContext> context)
+    : software_info(SoftwareInfo::build(context->services.data_folders())),
+      recent_workflows_path(utf8_from_path(recent_list_path(context->services.data_directory))),
+      context_(std::move(context)) {
+    // The one read of the file: the windows opened from here share what it gave.
+    context_->settings = load_settings(context_->services.data_directory);
     Create(nullptr, wxID_ANY, "Pemiko Automation", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
            "selection_frame");
     setup_frame(this, software_info);
 
-    workflow_directory = settings.workflow_folder;
+    workflow_directory = settings().workflow_folder;
     std::error_code ec;
     fs::create_directories(path_from_utf8(workflow_directory), ec);
     fs::create_directories(path_from_utf8(software_info.data_directory), ec);
@@ -150,7 +152,7 @@ void SelectionFrame::update_recent_workflows() {
     }
     recent_buttons.clear();
 
-    const long long shown = settings.recent_workflows_shown;
+    const long long shown = settings().recent_workflows_shown;
     recent_caption->Show(!recent_workflows.empty() && shown != 0);
     for (std::size_t i = 0; i < recent_workflows.size() && i < std::size_t(std::max(shown, 0LL)); ++i) {
         const std::string path = recent_workflows[i];
@@ -185,8 +187,8 @@ void SelectionFrame::check_for_updates() {
     // On a worker: a slow or silent server must not hold the window back.
     update_check_ = std::make_shared<UpdateCheck>();
     update_check_->frame = this;
-    std::thread([check = update_check_, connected = services_.internet_connected,
-                 anchors = services_.update_page_anchors, current = software_info.version] {
+    std::thread([check = update_check_, connected = context_->services.internet_connected,
+                 anchors = context_->services.update_page_anchors, current = software_info.version] {
         std::optional<std::string> latest;
         try {
             if (connected()) {
@@ -206,7 +208,7 @@ void SelectionFrame::check_for_updates() {
 bool SelectionFrame::update_check_finished() const { return !update_check_ || update_check_->finished; }
 
 SelectionFrame* SelectionFrame::restart() {
-    auto* fresh = new SelectionFrame(services_);
+    auto* fresh = new SelectionFrame(context_);
     Destroy();
     return fresh;
 }
@@ -225,6 +227,13 @@ const SoftwareInfo& software_info_of(wxWindow* window) {
         if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection->software_info;
     }
     return SoftwareInfo::instance();
+}
+
+std::shared_ptr<AppContext> app_context_of(wxWindow* window) {
+    for (; window; window = window->GetParent()) {
+        if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection->shared_context();
+    }
+    throw std::logic_error("a window outside any selection window has no application context");
 }
 
 }  // namespace pemiko

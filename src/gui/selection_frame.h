@@ -9,7 +9,7 @@
 
 #include "core/settings.h"
 #include "core/software_info.h"
-#include "gui/shell_services.h"
+#include "gui/app_context.h"
 
 class wxBoxSizer;
 class wxButton;
@@ -21,7 +21,7 @@ class PlaceholderTextCtrl;
 
 class SelectionFrame : public wxFrame {
 public:
-    explicit SelectionFrame(ShellServices services);
+    explicit SelectionFrame(std::shared_ptr<AppContext> context);
     ~SelectionFrame() override;
 
     void on_ok();
@@ -34,8 +34,12 @@ public:
     SelectionFrame* restart();
     void on_exit();
 
+    // Shared with the windows this one opens and with the one a restart puts in its place.
+    AppContext& context() const { return *context_; }
+    const std::shared_ptr<AppContext>& shared_context() const { return context_; }
+
     const SoftwareInfo software_info;
-    Settings settings;
+    const Settings& settings() const { return context_->settings; }
     std::string workflow_directory;
     std::vector<std::string> recent_workflows;
     const std::string recent_workflows_path;
@@ -51,7 +55,7 @@ public:
 private:
     void build_content();
 
-    ShellServices services_;
+    std::shared_ptr<AppContext> context_;
     struct UpdateCheck;
     std::shared_ptr<UpdateCheck> update_check_;
     wxBoxSizer* recent_row_ = nullptr;
@@ -62,5 +66,8 @@ private:
 std::string workflow_directory_of(wxWindow* window);
 // Its SoftwareInfo, or the program-wide one for a window outside any selection window.
 const SoftwareInfo& software_info_of(wxWindow* window);
+// Its context, kept alive for as long as the caller holds it; std::logic_error for a window
+// outside any selection window.
+std::shared_ptr<AppContext> app_context_of(wxWindow* window);
 
 }  // namespace pemiko

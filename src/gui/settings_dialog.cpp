@@ -247,6 +247,7 @@ void open_settings(wxFrame* window) {
         const Settings before = or_end_program([&] { return import_settings(dialog->store()); });
         const Settings saved =
             or_end_program([&] { return save_settings(dialog->settings, dialog->store()); });
+        app_context_of(window)->settings = saved;
         if (needs_restart(before, saved)) {
             wxMessageDialog question(dialog, kRestartText, kRestartTitle, wxYES_NO | wxICON_WARNING);
             question.SetYesNoLabels("Restart", "Later");

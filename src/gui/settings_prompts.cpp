@@ -31,10 +31,6 @@ Settings load_settings(const std::string& data_directory) {
     return or_end_program([&] { return import_settings(settings_store_in(data_directory, prompts)); });
 }
 
-Settings load_option_settings(const std::string& data_directory) {
-    return read_option_settings(path_from_utf8(data_directory));
-}
-
 void end_program_now(int status) {
     std::fflush(stdout);
     std::fflush(stderr);

@@ -20,10 +20,6 @@ public:
 // program.
 Settings load_settings(const std::string& data_directory);
 
-// The settings as read for option panels and the mouse monitor: never a folder prompt, never
-// the end of the program (read_option_settings).
-Settings load_option_settings(const std::string& data_directory);
-
 // Flushes the standard streams and ends the process without running the event loop again.
 [[noreturn]] void end_program_now(int status = 0);
 

@@ -1,13 +1,13 @@
 #pragma once
-// Windows of which the program shows at most one at a time.
+// Windows of which the program shows at most one at a time; each sets its entry while it lives.
 
 class wxWindow;
 
 namespace pemiko {
 
 struct SingleInstanceWindows {
-    static inline wxWindow* syntax_guide = nullptr;
-    static inline wxWindow* mouse_monitor = nullptr;
+    wxWindow* syntax_guide = nullptr;
+    wxWindow* mouse_monitor = nullptr;
 };
 
 }  // namespace pemiko

@@ -79,7 +79,7 @@ bool launch_workflow(wxFrame* owner, const std::string& path, bool from_recent_l
     }
 
     const std::string name = workflow_name_of_path(path);
-    const long long limit = selection->settings.large_lines_number;
+    const long long limit = selection->settings().large_lines_number;
     if (is_long_workflow(lines.size(), limit) && !confirm_long_workflow(name, lines.size(), limit)) {
         return false;
     }

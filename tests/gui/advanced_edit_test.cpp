@@ -102,14 +102,14 @@ TEST_F(AdvancedEditTest, GuideOpensOnceAndTheCloseBoxClosesItWithTheEditor) {
     open({"Wait 1"});
     wxTEST_DIALOG(open_advanced_edit_frame(*editor), WorkAdvancedEdit([&](AdvancedEdit& dialog) {
                       dialog.advanced_edit_guide();
-                      AdvancedEditGuide* first = open_edit_guide();
+                      AdvancedEditGuide* first = open_edit_guide(editor);
                       EXPECT_NE(first, nullptr);
                       dialog.advanced_edit_guide();
-                      EXPECT_EQ(open_edit_guide(), first) << "brought to the front, not opened again";
+                      EXPECT_EQ(open_edit_guide(editor), first) << "brought to the front, not opened again";
                       EXPECT_EQ(guides_on_screen(), 1);
                       dialog.text_box->SetValue("Wait 7");
                       dialog.Close();
-                      EXPECT_EQ(open_edit_guide(), nullptr);
+                      EXPECT_EQ(open_edit_guide(editor), nullptr);
                       return dialog.GetReturnCode();
                   }));
     flush_events();
@@ -124,12 +124,12 @@ TEST_F(AdvancedEditTest, AGuideOpenAtOkStaysOnScreenUntilClosed) {
                       return wxID_OK;
                   }));
     flush_events();
-    AdvancedEditGuide* guide = open_edit_guide();
+    AdvancedEditGuide* guide = open_edit_guide(editor);
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guides_on_screen(), 1);
     guide->Close();
     flush_events();
-    EXPECT_EQ(open_edit_guide(), nullptr);
+    EXPECT_EQ(open_edit_guide(editor), nullptr);
     // The next Guide opens a fresh one.
     wxTEST_DIALOG(open_advanced_edit_frame(*editor), WorkAdvancedEdit([&](AdvancedEdit& dialog) {
                       dialog.advanced_edit_guide();
@@ -147,8 +147,8 @@ TEST_F(AdvancedEditTest, TheGuideOpensBesideTheEditorAndLeavesItsButtonsFree) {
                       dialog.Show();
                       pemiko::test::wait_until_framed(&dialog);
                       dialog.advanced_edit_guide();
-                      if (open_edit_guide()) pemiko::test::wait_until_framed(open_edit_guide());
-                      AdvancedEditGuide* guide = open_edit_guide();
+                      if (open_edit_guide(editor)) pemiko::test::wait_until_framed(open_edit_guide(editor));
+                      AdvancedEditGuide* guide = open_edit_guide(editor);
                       EXPECT_NE(guide, nullptr);
                       if (guide) {
                           EXPECT_FALSE(guide->GetScreenRect().Intersects(dialog.GetScreenRect()))
@@ -165,7 +165,7 @@ TEST_F(AdvancedEditTest, TheGuideListsTheTenEntriesInOrder) {
     open({"Wait 1"});
     wxTEST_DIALOG(open_advanced_edit_frame(*editor), WorkAdvancedEdit([&](AdvancedEdit& dialog) {
                       dialog.advanced_edit_guide();
-                      AdvancedEditGuide* guide = open_edit_guide();
+                      AdvancedEditGuide* guide = open_edit_guide(editor);
                       EXPECT_NE(guide, nullptr);
                       if (!guide) return int(wxID_CANCEL);
                       // The texts inside the framed box, in the order they are shown.

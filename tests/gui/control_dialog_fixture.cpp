@@ -17,7 +17,7 @@ void ControlDialogTest::SetUp() {
     synth->set_pause(0);
     synth->move_to({960, 540}, 0);
     banners.clear();
-    banner_shower() = [this](wxWindow*, const wxString& title, const wxString& text) {
+    selection->context().show_banner = [this](wxWindow*, const wxString& title, const wxString& text) {
         banners.push_back((title + "|" + text).ToStdString(wxConvUTF8));
     };
 }
@@ -37,7 +37,7 @@ void ControlDialogTest::write_control_settings(const std::string& notifications,
     settings.set(setting_keys::kNotifications, notifications);
     settings.set(setting_keys::kRecordMethod, record_method);
     settings.set(setting_keys::kRecordPause, record_pause);
-    std::ofstream(data_dir() / "settings.json", std::ios::binary) << settings_file_text(settings);
+    use_settings(settings);
 }
 
 bool ControlDialogTest::wait_until(const std::function<bool()>& done, double seconds) {

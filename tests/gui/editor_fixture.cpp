@@ -24,7 +24,14 @@ void EditorTest::write_settings(int number_of_hotkeys) {
     Settings settings = factory_settings();
     settings.set(setting_keys::kWorkflowFolder, workflow_dir().string());
     settings.set(setting_keys::kNumberOfHotkeys, static_cast<long long>(number_of_hotkeys));
+    use_settings(settings);
+}
+
+void EditorTest::use_settings(const Settings& settings) {
     std::ofstream(data_dir() / "settings.json", std::ios::binary) << settings_file_text(settings);
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* open = dynamic_cast<SelectionFrame*>(window)) open->context().settings = settings;
+    }
 }
 
 void EditorTest::SetUpTestSuite() {
@@ -35,13 +42,14 @@ void EditorTest::SetUpTestSuite() {
                       fs::copy_options::overwrite_existing);
     }
     write_settings(3);
-    register_edit_frame();
 }
 
 void EditorTest::SetUp() {
     ShellServices services;
     services.data_directory = data_dir().string() + "/";
-    selection = new SelectionFrame(services);
+    auto context = make_app_context(services);
+    install_editor(*context);
+    selection = new SelectionFrame(context);
 }
 
 void EditorTest::TearDown() {
@@ -55,7 +63,7 @@ void EditorTest::TearDown() {
 EditFrame& EditorTest::open(const std::vector<std::string>& lines, int number_of_hotkeys) {
     if (number_of_hotkeys != 3) write_settings(number_of_hotkeys);
     std::vector<std::string> file_lines{std::string(kHeaderPrefix) +
-                                        std::to_string(editor_system_parameters()().configuration_id)};
+                                        std::to_string(selection->context().system_parameters().configuration_id)};
     file_lines.insert(file_lines.end(), lines.begin(), lines.end());
     selection->workflow_name = "Test";
     selection->workflow_path_name = (workflow_dir() / "Test.txt").string();

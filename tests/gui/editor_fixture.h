@@ -70,6 +70,9 @@ protected:
     static std::filesystem::path data_dir();
     static std::filesystem::path workflow_dir();
     static void write_settings(int number_of_hotkeys);
+    // Writes the file and hands the settings to the open selection windows, as a save in the
+    // settings window does: windows opened from then on read them.
+    static void use_settings(const Settings& settings);
 
     SelectionFrame* selection = nullptr;
     EditFrame* editor = nullptr;

@@ -93,7 +93,7 @@ TEST_F(ExecuteDialogTest, AGoneWorkflowFolderAsksNothingAndKeepsTheOptions) {
     Settings settings = factory_settings();
     settings.set(setting_keys::kWorkflowFolder, (workflow_dir() / "gone").string());
     settings.set(setting_keys::kExecutePauseBetweenCommands, 0.75);
-    std::ofstream(data_dir() / "settings.json", std::ios::binary) << settings_file_text(settings);
+    use_settings(settings);
     // The folder question (and its Exit, which ended the program) would be an unexpected dialog.
     pemiko::test::expecting_no_dialog([&] {
         dialog = new ExecuteCtrlCounterDialog(*editor, "Execute - Test");

@@ -41,8 +41,9 @@ protected:
             << "{\n    \"Workflow folder\": " << nlohmann::json(utf8_from_path(root / "workflows")).dump() << "\n}";
         ShellServices services;
         services.data_directory = (root / "data").string() + "/";
-        register_edit_frame();
-        selection = new SelectionFrame(services);
+        auto context = make_app_context(services);
+        install_editor(*context);
+        selection = new SelectionFrame(context);
         run_pending_events();
     }
 
@@ -56,7 +57,7 @@ protected:
         selection->workflow_name = name;
         selection->workflow_path_name = (root / "workflows" / (name + ".txt")).string();
         std::vector<std::string> file = {"HardwareID: " +
-                                         std::to_string(editor_system_parameters()().configuration_id)};
+                                         std::to_string(selection->context().system_parameters().configuration_id)};
         file.insert(file.end(), lines.begin(), lines.end());
         editor = new EditFrame(*selection, file, true, std::vector<std::string>(lines));
         run_pending_events();

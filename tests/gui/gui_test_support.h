@@ -23,6 +23,7 @@
 #include "gui/editor_seam.h"
 #include "gui/frame_menus.h"
 #include "gui/selection_frame.h"
+#include "gui/app_context.h"
 #include "gui/shell_services.h"
 #include "gui/workflow_operations.h"
 
@@ -184,10 +185,10 @@ public:
     int refreshes = 0;
 };
 
-inline void use_test_editor() {
-    set_editor_factory([](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
+inline void use_test_editor(AppContext& context) {
+    context.editor_factory = [](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
         return new TestEditor(selection, std::move(lines));
-    });
+    };
 }
 
 // A fresh data folder and workflow folder per test, removed afterwards.
@@ -202,7 +203,7 @@ protected:
         fs::create_directories(data);
         fs::create_directories(workflows);
         services.data_directory = data.string() + "/";
-        use_test_editor();
+        use_test_editor(*context);
     }
     void TearDown() override {
         for (wxWindow* window : wxTopLevelWindows) window->Destroy();
@@ -219,7 +220,7 @@ protected:
 
     SelectionFrame* make_selection(int recent_displayed = 3, int large_lines = 100) {
         write_settings(recent_displayed, large_lines);
-        auto* frame = new SelectionFrame(services);
+        auto* frame = new SelectionFrame(context);
         settle();
         return frame;
     }
@@ -235,7 +236,9 @@ protected:
     }
 
     fs::path root, data, workflows;
-    ShellServices services;
+    // Shared by the selection windows a test makes, as by a restart.
+    std::shared_ptr<AppContext> context = make_app_context();
+    ShellServices& services = context->services;
 };
 
 }  // namespace pemiko::test

@@ -7,7 +7,6 @@
 
 #include "core/mouse_monitor_text.h"
 #include "gui/mouse_monitor_frame.h"
-#include "gui/single_instance_windows.h"
 #include "gui_test_support.h"
 #include "platform/api/backend.h"
 #include "platform/api/clock.h"
@@ -21,10 +20,10 @@ protected:
     MouseMonitorFrame* open_monitor(const std::string& freeze_method) {
         write_file(data / "settings.json", "{\n    \"Workflow folder\": " + json_path(workflows) +
                                                ",\n    \"Freeze method\": \"" + freeze_method + "\"\n}");
-        selection = new SelectionFrame(services);
+        selection = new SelectionFrame(context);
         settle();
         on_mouse_monitor(selection);
-        auto* monitor = dynamic_cast<MouseMonitorFrame*>(SingleInstanceWindows::mouse_monitor);
+        auto* monitor = dynamic_cast<MouseMonitorFrame*>(context->single_instance_windows.mouse_monitor);
         EXPECT_NE(monitor, nullptr);
         if (monitor) EXPECT_NE(monitor->pointer_monitor, nullptr) << "the desktop could not be watched";
         return monitor;
@@ -139,9 +138,9 @@ TEST_F(MouseMonitorTest, AlwaysVisibleAndClosing) {
 
     monitor->Close();
     settle();
-    EXPECT_EQ(SingleInstanceWindows::mouse_monitor, nullptr);
+    EXPECT_EQ(context->single_instance_windows.mouse_monitor, nullptr);
     on_mouse_monitor(selection);
-    auto* fresh = dynamic_cast<MouseMonitorFrame*>(SingleInstanceWindows::mouse_monitor);
+    auto* fresh = dynamic_cast<MouseMonitorFrame*>(context->single_instance_windows.mouse_monitor);
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->history.empty());
 }

@@ -251,7 +251,7 @@ TEST_F(SelectionFrameTest, RestartBuildsAFreshWindowWithReloadedSettings) {
     SelectionFrame* fresh = frame->restart();
     settle();
     EXPECT_NE(fresh, frame);
-    EXPECT_EQ(fresh->settings.integer(setting_keys::kNumberOfRecentWorkflowsDisplayed), 1);
+    EXPECT_EQ(fresh->settings().integer(setting_keys::kNumberOfRecentWorkflowsDisplayed), 1);
     EXPECT_EQ(labels_of(*fresh), std::vector<std::string>{"One"});
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
 }
@@ -273,7 +273,7 @@ TEST_F(SelectionFrameTest, UpdateCheckOffersTheNewestInstallerOnceAndIsSilentOth
     SelectionFrame* frame = nullptr;
     wxTEST_DIALOG(
         {
-            frame = new SelectionFrame(services);
+            frame = new SelectionFrame(context);
             finish_update_check(frame);
         },
         ExpectMessage("Pemiko Update Available", wxID_NO,
@@ -282,12 +282,12 @@ TEST_F(SelectionFrameTest, UpdateCheckOffersTheNewestInstallerOnceAndIsSilentOth
 
     // Offline, or the page failing in any way: no dialog at all.
     services.internet_connected = [] { return false; };
-    expecting_no_dialog([&] { finish_update_check(new SelectionFrame(services)); });
+    expecting_no_dialog([&] { finish_update_check(new SelectionFrame(context)); });
     services.internet_connected = [] { return true; };
     services.update_page_anchors = []() -> std::optional<std::vector<std::string>> {
         throw std::runtime_error("broken page");
     };
-    expecting_no_dialog([&] { finish_update_check(new SelectionFrame(services)); });
+    expecting_no_dialog([&] { finish_update_check(new SelectionFrame(context)); });
 }
 
 TEST_F(SelectionFrameTest, ASlowUpdateServerHoldsNothingBackAndAClosedWindowOffersNothing) {
@@ -298,7 +298,7 @@ TEST_F(SelectionFrameTest, ASlowUpdateServerHoldsNothingBackAndAClosedWindowOffe
     };
     write_settings();
     expecting_no_dialog([&] {
-        auto* frame = new SelectionFrame(services);
+        auto* frame = new SelectionFrame(context);
         EXPECT_TRUE(frame->IsShown());
         EXPECT_FALSE(frame->update_check_finished()) << "the window waited for the server";
         frame->Destroy();

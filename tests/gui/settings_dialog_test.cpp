@@ -75,7 +75,7 @@ protected:
         SelectionFrame* selection = make_selection();
         // A complete file, as the program writes it.
         GuiSettingsPrompts prompts;
-        save_settings(selection->settings, SettingsStore{data, prompts});
+        save_settings(selection->settings(), SettingsStore{data, prompts});
         file_before = read_file(data / "settings.json");
         return selection;
     }
@@ -160,6 +160,7 @@ TEST_F(SettingsDialogTest, OkSavesEveryWidgetsKeyAndOnlyTheFiveKeysAskForARestar
     EXPECT_EQ(now.text(keys::kRecordMethod), "Overwrite");
     EXPECT_FALSE(now.boolean(keys::kExecutePauseBetweenCommandsChecked));
     EXPECT_EQ(now.real(keys::kIntervalBetweenTextCharacterOutputs), 0.1);
+    EXPECT_EQ(selection->settings(), now) << "the windows opened from now on read what was saved";
 
     // "Later" saves and restarts nothing.
     wxTEST_DIALOG(open_settings(selection), WorkSettings([&](SettingsDialog& dialog) {
@@ -170,6 +171,7 @@ TEST_F(SettingsDialogTest, OkSavesEveryWidgetsKeyAndOnlyTheFiveKeysAskForARestar
     settle();
     EXPECT_FALSE(selection->IsBeingDeleted());
     EXPECT_EQ(saved().integer(keys::kNumberOfHotkeys), 4);
+    EXPECT_EQ(selection->settings().number_of_hotkeys, 4) << "saved for the editors opened later";
 }
 
 TEST_F(SettingsDialogTest, RestartFromTheSelectionWindowReloadsIt) {
@@ -185,7 +187,7 @@ TEST_F(SettingsDialogTest, RestartFromTheSelectionWindowReloadsIt) {
         if (auto* found = dynamic_cast<SelectionFrame*>(window); found && found != selection) fresh = found;
     }
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->settings.integer(keys::kNumberOfRecentWorkflowsDisplayed), 0);
+    EXPECT_EQ(fresh->settings().integer(keys::kNumberOfRecentWorkflowsDisplayed), 0);
 }
 
 TEST_F(SettingsDialogTest, RestartFromTheEditorGoesThroughItsSaveQuestion) {

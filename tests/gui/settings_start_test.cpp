@@ -14,7 +14,7 @@ nlohmann::json settings_file(const fs::path& data) {
 
 TEST_F(FirstStartTest, MissingSettingsAreReportedTheFolderIsAskedForAndTheFileWritten) {
     SelectionFrame* frame = nullptr;
-    wxTEST_DIALOG(frame = new SelectionFrame(services),
+    wxTEST_DIALOG(frame = new SelectionFrame(context),
                   ExpectMessage("Missing settings.json file", wxID_OK,
                                 "The 'settings.json' file could not be located and has been reconstructed."),
                   ExpectMessage("Choose default save location", wxID_YES,
@@ -32,7 +32,7 @@ TEST_F(FirstStartTest, CorruptSettingsAreRebuilt) {
         write_file(data / "settings.json", content);
         SelectionFrame* frame = nullptr;
         wxTEST_DIALOG(
-            frame = new SelectionFrame(services),
+            frame = new SelectionFrame(context),
             ExpectMessage("Corrupt settings.json file", wxID_OK,
                           "The 'settings.json' file could not be decoded and has been reconstructed."),
             ExpectMessage("Choose default save location", wxID_YES), ExpectFolder(workflows.string()));
@@ -44,7 +44,7 @@ TEST_F(FirstStartTest, CorruptSettingsAreRebuilt) {
 
 TEST_F(FirstStartTest, AFolderThatNoLongerExistsIsAskedForAgain) {
     write_file(data / "settings.json", "{\"Workflow folder\": " + json_path(root / "moved") + "}");
-    wxTEST_DIALOG(new SelectionFrame(services), ExpectMessage("Choose default save location", wxID_YES),
+    wxTEST_DIALOG(new SelectionFrame(context), ExpectMessage("Choose default save location", wxID_YES),
                   ExpectFolder(workflows.string()));
     EXPECT_EQ(settings_file(data).at("Workflow folder"), workflows.string());
 }
@@ -57,7 +57,7 @@ TEST_F(FirstStartDeathTest, ExitInTheFolderPromptEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            wxTEST_DIALOG(new SelectionFrame(services), ExpectMessage("Missing settings.json file", wxID_OK),
+            wxTEST_DIALOG(new SelectionFrame(context), ExpectMessage("Missing settings.json file", wxID_OK),
                           ExpectMessage("Choose default save location", wxID_NO));
             std::_Exit(3);  // not reached when Exit ends the program
         },
@@ -69,7 +69,7 @@ TEST_F(FirstStartDeathTest, CancellingTheFolderPickerEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            wxTEST_DIALOG(new SelectionFrame(services), ExpectMessage("Missing settings.json file", wxID_OK),
+            wxTEST_DIALOG(new SelectionFrame(context), ExpectMessage("Missing settings.json file", wxID_OK),
                           ExpectMessage("Choose default save location", wxID_YES), ExpectFolder(""));
             std::_Exit(3);
         },

@@ -58,7 +58,7 @@ AdvancedEdit::AdvancedEdit(EditFrame &editor)
 void AdvancedEdit::advanced_edit_guide() { launch_edit_guide(this); }
 
 void AdvancedEdit::close_window(wxCloseEvent &) {
-    if (AdvancedEditGuide *guide = open_edit_guide(); guide && guide->GetParent() == this) guide->Close(true);
+    if (AdvancedEditGuide *guide = open_edit_guide(this); guide && guide->GetParent() == this) guide->Close(true);
     if (IsModal()) {
         EndModal(wxID_CANCEL);
     } else {
@@ -80,7 +80,7 @@ void open_advanced_edit_frame(EditFrame &editor) {
     }
     // A guide still on screen keeps its owner alive, hidden, until the guide is
     // closed.
-    if (AdvancedEditGuide *guide = open_edit_guide(); guide && guide->GetParent() == dialog) {
+    if (AdvancedEditGuide *guide = open_edit_guide(dialog); guide && guide->GetParent() == dialog) {
         dialog->Hide();
     } else {
         dialog->Destroy();

@@ -11,7 +11,7 @@
 #include "core/web_addresses.h"
 #include "gui/images.h"
 #include "gui/selection_frame.h"
-#include "gui/single_instance_windows.h"
+#include "gui/app_context.h"
 #include "gui/widget_helpers.h"
 #include "gui/window_fit.h"
 
@@ -38,10 +38,11 @@ std::string without_scheme(const std::string& address) {
 
 AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
     : wxDialog(owner, wxID_ANY, "Pemiko Edit Guide", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      context_(app_context_of(owner)) {
     const SoftwareInfo& info = software_info_of(owner);
     apply_icon_and_white_background(this, info.icon);
-    SingleInstanceWindows::syntax_guide = this;
+    context_->single_instance_windows.syntax_guide = this;
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(styled_text(this, "Advanced Edit Guide", 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
@@ -114,12 +115,12 @@ AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
 }
 
 AdvancedEditGuide::~AdvancedEditGuide() {
-    if (SingleInstanceWindows::syntax_guide == this) SingleInstanceWindows::syntax_guide = nullptr;
+    if (context_->single_instance_windows.syntax_guide == this) context_->single_instance_windows.syntax_guide = nullptr;
 }
 
 void AdvancedEditGuide::on_close(wxCloseEvent&) {
     Hide();
-    if (SingleInstanceWindows::syntax_guide == this) SingleInstanceWindows::syntax_guide = nullptr;
+    if (context_->single_instance_windows.syntax_guide == this) context_->single_instance_windows.syntax_guide = nullptr;
     // An advanced editor that ended while this guide was open stayed hidden for its sake.
     wxWindow* owner = GetParent();
     Destroy();
@@ -128,13 +129,13 @@ void AdvancedEditGuide::on_close(wxCloseEvent&) {
     }
 }
 
-AdvancedEditGuide* open_edit_guide() {
-    auto* guide = dynamic_cast<AdvancedEditGuide*>(SingleInstanceWindows::syntax_guide);
+AdvancedEditGuide* open_edit_guide(wxWindow* window) {
+    auto* guide = dynamic_cast<AdvancedEditGuide*>(app_context_of(window)->single_instance_windows.syntax_guide);
     return guide && guide->IsShown() && !guide->IsBeingDeleted() ? guide : nullptr;
 }
 
 AdvancedEditGuide* launch_edit_guide(wxWindow* owner) {
-    if (AdvancedEditGuide* guide = open_edit_guide()) {
+    if (AdvancedEditGuide* guide = open_edit_guide(owner)) {
         guide->Raise();
         return guide;
     }

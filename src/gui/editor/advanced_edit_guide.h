@@ -4,7 +4,11 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
+
 namespace pemiko {
+
+struct AppContext;
 
 class AdvancedEditGuide : public wxDialog {
 public:
@@ -14,11 +18,13 @@ public:
 
 private:
     void on_close(wxCloseEvent& event);
+
+    std::shared_ptr<AppContext> context_;
 };
 
 // Shows a new guide owned by `owner`, or brings the open one to the front.
 AdvancedEditGuide* launch_edit_guide(wxWindow* owner);
-// The guide on screen, if any.
-AdvancedEditGuide* open_edit_guide();
+// The guide on screen in the application of `window`, if any.
+AdvancedEditGuide* open_edit_guide(wxWindow* window);
 
 }  // namespace pemiko

@@ -20,7 +20,9 @@
 #include "core/editor_blocks.h"
 #include "core/line_rewrite.h"
 #include "core/workflow_file.h"
-#include "gui/editor/editor_settings.h"
+#include "gui/app_context.h"
+#include "gui/editor/advanced_edit.h"
+#include "gui/editor/delete_commands_dialog.h"
 #include "gui/editor/flow_rows.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_moves.h"
@@ -34,32 +36,20 @@ namespace pemiko {
 
 namespace {
 
-SystemParameters parameters_from_toolkit() {
-    std::vector<DisplayRect> displays;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
-        const wxRect r = wxDisplay(i).GetGeometry();
-        displays.push_back({r.x, r.y, r.width, r.height});
-    }
-    return system_parameters_from(displays, 0);
-}
-
 int decimal_width(long long value) { return static_cast<int>(std::to_string(value).size()); }
 
 wxString editor_title(const std::string& name) { return wxString::FromUTF8("Pemiko: Edit - " + name); }
 
 }  // namespace
 
-std::function<SystemParameters()>& editor_system_parameters() {
-    static std::function<SystemParameters()> source = parameters_from_toolkit;
-    return source;
-}
-
-void register_edit_frame() {
+void install_editor(AppContext& context) {
     register_single_command_rows();
     register_flow_rows();
-    set_editor_factory([](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
+    context.editor_factory = [](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
         return new EditFrame(selection, std::move(lines));
-    });
+    };
+    context.editor_openers.delete_commands = open_delete_command_dialog;
+    context.editor_openers.advanced_editor = open_advanced_edit_frame;
 }
 
 EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines, bool show,
@@ -69,9 +59,9 @@ EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines
       loop_behaviors(pemiko::loop_behaviors()) {
     setup_frame(this, software_info, true);
 
-    settings = load_editor_settings(software_info.data_directory);
+    settings = parent.context().settings;
     num_hotkeys = static_cast<int>(settings.number_of_hotkeys);
-    const SystemParameters system = editor_system_parameters()();
+    const SystemParameters system = parent.context().system_parameters();
     x_range = system.x_range;
     y_range = system.y_range;
     configuration_id = system.configuration_id;
@@ -177,13 +167,14 @@ wxBoxSizer* EditFrame::build_action_column() {
             if (opener) opener(*this);
         };
     };
-    delete_commands_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::delete_commands));
-    advanced_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::advanced_editor));
-    record_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::record));
-    execute_button->Bind(wxEVT_BUTTON, open_with(EditorOpeners::execute));
+    EditorOpeners& openers = parent.context().editor_openers;
+    delete_commands_button->Bind(wxEVT_BUTTON, open_with(openers.delete_commands));
+    advanced_button->Bind(wxEVT_BUTTON, open_with(openers.advanced_editor));
+    record_button->Bind(wxEVT_BUTTON, open_with(openers.record));
+    execute_button->Bind(wxEVT_BUTTON, open_with(openers.execute));
     add_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { add_command(); });
-    delete_commands_button->Enable(bool(EditorOpeners::delete_commands));
-    advanced_button->Enable(bool(EditorOpeners::advanced_editor));
+    delete_commands_button->Enable(bool(openers.delete_commands));
+    advanced_button->Enable(bool(openers.advanced_editor));
 
     auto* plus_minus = new wxBoxSizer(wxHORIZONTAL);
     plus_minus->Add(delete_commands_button, 1, wxEXPAND);
@@ -299,7 +290,7 @@ void EditFrame::full_refresh() {
     std::vector<std::string> file_lines;
     file_lines.reserve(lines().size() + 1);
     file_lines.push_back(std::string(kHeaderPrefix) +
-                         std::to_string(editor_system_parameters()().configuration_id));
+                         std::to_string(parent.context().system_parameters().configuration_id));
     file_lines.insert(file_lines.end(), lines().begin(), lines().end());
     auto* fresh = new EditFrame(parent, std::move(file_lines), false, document.saved_lines());
     fresh->document.rename(workflow_name());

@@ -40,26 +40,12 @@ class wxTextCtrl;
 namespace pemiko {
 
 class EditFrame;
+struct AppContext;
 class LazyComboBox;
 
-// The windows that the action column opens, provided by the features that own them. "-" and
-// "Advanced" stay disabled while theirs is not set; "Record" and "Execute" do nothing without one.
-void open_delete_command_dialog(EditFrame& editor);  // delete_commands_dialog.h
-void open_advanced_edit_frame(EditFrame& editor);    // advanced_edit.h
-
-struct EditorOpeners {
-    static inline std::function<void(EditFrame&)> delete_commands = open_delete_command_dialog;  // "-"
-    static inline std::function<void(EditFrame&)> advanced_editor = open_advanced_edit_frame;    // "Advanced"
-    static inline std::function<void(EditFrame&)> record;           // "Record"
-    static inline std::function<void(EditFrame&)> execute;          // "Execute"
-};
-
-// The desktop ranges and the current configuration ID; replaceable so that the program can ask the
-// platform backend. The default reads the displays through the toolkit and no hardware address.
-std::function<SystemParameters()>& editor_system_parameters();
-
-// Makes the editor available to the selection window (the shell's open_editor).
-void register_edit_frame();
+// Makes the editor available to the selection windows of `context` (the shell's open_editor),
+// with its "-" and "Advanced" windows.
+void install_editor(AppContext& context);
 
 class EditFrame : public WorkflowEditor {
 public:
