@@ -35,12 +35,6 @@ const std::vector<std::string> kMixedLines = {"Left-mouse click at (284, 531)",
                                               "Key F5 Tap",
                                               "Triple-click at (7, 8)"};
 
-std::vector<std::string> workflow(size_t count) {
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < count; ++i) lines.push_back(kMixedLines[i % kMixedLines.size()]);
-    return scratch::workflow_file(lines);
-}
-
 void flush() {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
@@ -49,6 +43,12 @@ void flush() {
 SelectionFrame* selection_window() {
     static SelectionFrame* selection = scratch::selection_window("pemiko_editor_bench", "Bench");
     return selection;
+}
+
+std::vector<std::string> workflow(size_t count) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < count; ++i) lines.push_back(kMixedLines[i % kMixedLines.size()]);
+    return scratch::workflow_file(*selection_window(), lines);
 }
 
 void close(EditFrame* editor) {
@@ -206,7 +206,6 @@ int main(int argc, char** argv) {
     wxInitAllImageHandlers();
     static wxGUIEventLoop loop;
     wxEventLoopBase::SetActive(&loop);
-    register_edit_frame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
