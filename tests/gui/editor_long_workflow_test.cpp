@@ -228,10 +228,16 @@ TEST_F(LongWorkflow, TheVariablesMenuTargetSurvivesScrolling) {
 // alone, with nothing left of an error shown for the line before.
 TEST_F(LongWorkflow, ARowTakenForAnotherLineShowsNothingOfItsLastOne) {
     open(numbered_waits(300));
-    wxTextCtrl* box = widgets_of_type<wxTextCtrl>(3).front();
-    type(box, "604801");
-    ASSERT_EQ(error_text(3), "The max wait time is one week.");
-    ASSERT_EQ(box->GetForegroundColour(), *wxRED);
+    // Every row built at first shows an error, so that whichever of them the pool hands out for the
+    // lines at the end, it had one.
+    std::vector<wxWindow*> errored;
+    for (long k : editor->built_positions()) {
+        wxTextCtrl* box = widgets_of_type<wxTextCtrl>(static_cast<size_t>(k)).front();
+        type(box, "604801");
+        ASSERT_EQ(error_text(static_cast<size_t>(k)), "The max wait time is one week.") << k;
+        ASSERT_EQ(box->GetForegroundColour(), *wxRED) << k;
+        errored.push_back(box);
+    }
     // A row holding the focus stays with its line (Windows leaves the focus in the typed box).
     editor->execute_button->SetFocus();
     flush_events();
@@ -241,17 +247,16 @@ TEST_F(LongWorkflow, ARowTakenForAnotherLineShowsNothingOfItsLastOne) {
         editor->edit->Scroll(0, y / 10);
         flush_events();
     }
-    std::vector<wxWindow*> boxes_seen;
+    bool reused = false;
     for (long k : editor->built_positions()) {
         const auto boxes = widgets_of_type<wxTextCtrl>(static_cast<size_t>(k));
         ASSERT_EQ(boxes.size(), 1u) << k;
         EXPECT_EQ(boxes.front()->GetValue().ToStdString(), editor->lines()[static_cast<size_t>(k)].substr(5)) << k;
         EXPECT_EQ(boxes.front()->GetForegroundColour(), *wxBLACK) << k;
         EXPECT_EQ(error_text(static_cast<size_t>(k)), "") << k;
-        boxes_seen.push_back(boxes.front());
+        reused = reused || std::find(errored.begin(), errored.end(), boxes.front()) != errored.end();
     }
-    EXPECT_NE(std::find(boxes_seen.begin(), boxes_seen.end(), box), boxes_seen.end())
-        << "the row with the error was taken for a line at the end";
+    EXPECT_TRUE(reused) << "a row that showed an error was taken for a line at the end";
     EXPECT_EQ(editor->lines()[3], "Wait 4");
     EXPECT_FALSE(editor->has_unsaved_changes()) << "showing a line is no edit";
 }
