@@ -105,11 +105,12 @@ void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& li
 
 }  // namespace
 
-RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line) {
+RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line,
+                          RowOrigin origin) {
     const RegisteredRowBuilder* builder = row_builder_for(kind);
     if (builder) {
         const std::string form = builder->line_form == LineForm::AsWritten ? line : to_lower(line);
-        if (builder->build(editor, form, row)) return builder->width;
+        if (builder->build(editor, form, row, origin)) return builder->width;
     }
     show_unrecognised(editor, row, line);
     return RowWidth::Fixed;

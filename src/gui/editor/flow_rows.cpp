@@ -72,14 +72,14 @@ void register_flow_rows() {
     register_row_builder(EditorKind::Loop, create_loop_sizer, LineForm::AsWritten, RowWidth::Stretches);
 }
 
-bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin) {
     const EditorLine read = editor_read(line);
     if (read.kind != EditorKind::Assign || read.variable.empty()) return false;
     add_name_box(editor, row, read.variable, "Assignment variable name", assign_name_edit);
     auto* equals = row_label(editor, row, "  =  ");
     change_font(equals, 14);
     add_value_box(editor, row, read.value, "Assignment variable value", rewrite_line(assign_value_typed));
-    if (RowBuildContext::after_change_of_kind)
+    if (origin == RowOrigin::KindChange)
         add_variable_menu_item(editor, read.variable, assigned_variable_help(read.variable), VariablePlace::End);
     return true;
 }

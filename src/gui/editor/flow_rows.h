@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/editor/row_builders.h"
+
 class wxBoxSizer;
 
 namespace pemiko {
@@ -23,13 +25,16 @@ void register_flow_rows();
 void register_line_variables(EditFrame& editor, const std::string& line);
 void register_loop_variables(EditFrame& editor, const std::string& line);  // loop_row.cpp
 
-bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin);
 bool create_conditional_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
-bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row);
-// Rebuilds the loop row's widgets after its behaviour box for `behavior`; a modification (a pick in
-// the behaviour box) releases the old behaviour's variables. A row already in the editor gets the
-// behaviour's default line; a row being rendered shows `line_being_built`.
-void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, bool modification,
+bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin);
+// Why a loop row's details are built: for its line, after a change of the row's kind, or after a
+// pick in its behaviour box.
+enum class LoopDetailsFor { Line, KindChange, BehaviourPick };
+// Rebuilds the loop row's widgets after its behaviour box for `behavior`; a pick releases the old
+// behaviour's variables, and a pick or a change of kind adds the new ones. A row already in the
+// editor gets the behaviour's default line; a row being rendered shows `line_being_built`.
+void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, LoopDetailsFor reason,
                   const std::string& line_being_built);
 
 // "loop.table." + each non-empty name; a name that already has an item is counted as a duplicate

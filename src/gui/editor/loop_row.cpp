@@ -118,7 +118,7 @@ void register_loop_variables(EditFrame& editor, const std::string& line) {
     if (!behavior.empty()) add_loop_variables(editor, behavior, line);
 }
 
-bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
+bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin) {
     const std::string behavior = behavior_of(editor, line);
     if (behavior.empty()) return false;
     wxArrayString choices;
@@ -131,16 +131,18 @@ bool create_loop_sizer(EditFrame& editor, const std::string& line, wxBoxSizer* r
     editor.view_of(row).loop_behavior = box;
     report_every_pick(box, [&editor, row](const std::string& picked) {
         // The widgets after the box, this handler's caller included, are rebuilt: after the event.
-        editor.CallAfter([&editor, row, picked] { loop_details(editor, row, picked, true, {}); });
+        editor.CallAfter([&editor, row, picked] { loop_details(editor, row, picked, LoopDetailsFor::BehaviourPick, {}); });
     });
     row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
-    loop_details(editor, row, behavior, false, line);
+    loop_details(editor, row, behavior,
+                 origin == RowOrigin::KindChange ? LoopDetailsFor::KindChange : LoopDetailsFor::Line, line);
     return true;
 }
 
-void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, bool modification,
+void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavior, LoopDetailsFor reason,
                   const std::string& line_being_built) {
     wxWindowUpdateLocker freeze(&editor);
+    const bool modification = reason == LoopDetailsFor::BehaviourPick;
     const long position = editor.position_of(row);
     const bool existing = position >= 0;
     // A pick that arrives after its row scrolled away and went has nothing left to change.
@@ -169,7 +171,7 @@ void loop_details(EditFrame& editor, wxBoxSizer* row, const std::string& behavio
         row->AddSpacer(10);
         add_count_label(editor, row, table_iteration_count(line), "loop_table_length");
     }
-    if (modification || RowBuildContext::after_change_of_kind) add_loop_variables(editor, behavior, line);
+    if (reason != LoopDetailsFor::Line) add_loop_variables(editor, behavior, line);
     row->AddStretchSpacer();
     add_row_button(editor, row, "Add Commands", "Include commands to be looped",
                    [&editor, row] { open_add_loop_commands_dialog(editor, row); });

@@ -107,6 +107,14 @@ void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form,
     registry()[kind] = RegisteredRowBuilder{std::move(build), line_form, width};
 }
 
+void register_row_builder(EditorKind kind, PlainRowBuilder build, LineForm line_form, RowWidth width) {
+    register_row_builder(
+        kind, [build](EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin) {
+            return build(editor, line, row);
+        },
+        line_form, width);
+}
+
 const RegisteredRowBuilder* row_builder_for(EditorKind kind) {
     const auto it = registry().find(kind);
     return it == registry().end() ? nullptr : &it->second;
@@ -184,8 +192,8 @@ bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row
     return true;
 }
 
-bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row) {
-    const std::string value = RowBuildContext::after_change_of_kind ? "0" : editor_read(line).wait_text;
+bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin) {
+    const std::string value = origin == RowOrigin::KindChange ? "0" : editor_read(line).wait_text;
     auto* box = new wxTextCtrl(editor.edit, wxID_ANY, wxString::FromUTF8(value), wxDefaultPosition,
                                wxDefaultSize, wxTE_RICH, CharValidator("only_digit", &editor));
     box->Bind(wxEVT_KEY_DOWN, textctrl_tab_trigger_nav);

@@ -21,9 +21,17 @@ namespace pemiko {
 class EditFrame;
 class GrowingTextCtrl;
 
+// Whether a row is built for its line as it stands (opening, scrolling into view), or anew after the
+// user changed its kind: the wait box then starts at "0", and the new line's variables join the
+// Variables menu (register_line_variables adds those of the lines as opened).
+enum class RowOrigin { Line, KindChange };
+
 // Fills `row` after its command combobox and the 10-px spacer. Returns false to reject the line;
 // the row then shows the unrecognised-line form.
-using RowBuilder = std::function<bool(EditFrame& editor, const std::string& line, wxBoxSizer* row)>;
+using RowBuilder =
+    std::function<bool(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin)>;
+// A builder whose rows look the same whatever their origin.
+using PlainRowBuilder = bool (*)(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 
 enum class LineForm { AsWritten, LowerCase };
 
@@ -40,23 +48,18 @@ struct RegisteredRowBuilder {
 // Kinds without a builder show as unrecognised-line rows.
 void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form,
                           RowWidth width = RowWidth::Fixed);
+void register_row_builder(EditorKind kind, PlainRowBuilder build, LineForm line_form,
+                          RowWidth width = RowWidth::Fixed);
 const RegisteredRowBuilder* row_builder_for(EditorKind kind);
 
 // The builders of the single commands: mouse button, type, wait, keys, hotkey, pointer move,
 // double and triple click, comment.
 void register_single_command_rows();
 
-// How a rebuilt row (a change of kind) differs from one built from a line: the wait box then
-// starts at "0", and the new line's variables join the Variables menu (register_line_variables adds
-// those of the lines as opened).
-struct RowBuildContext {
-    static inline bool after_change_of_kind = false;
-};
-
 bool create_mouse_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 void create_point_input(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
-bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
+bool create_wait_row(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin);
 bool create_key_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 bool create_hotkey_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 bool create_mousemove_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
@@ -66,7 +69,8 @@ bool create_comment_row(EditFrame& editor, const std::string& line, wxBoxSizer* 
 // Builds the widgets of `kind` into `row` (after its command combobox and spacer), or the
 // unrecognised-line form when the kind has no builder or its builder rejects the line. Returns how
 // the built widgets take the row's width.
-RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line);
+RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line,
+                          RowOrigin origin = RowOrigin::Line);
 // Removes every widget of the row after its command combobox and the spacer that follows it.
 void remove_widgets_after_combobox(EditFrame& editor, wxBoxSizer* row);
 // Destroys the items of `row` that follow `widget` and the `kept_after_it` items right after it.

@@ -129,9 +129,8 @@ void command_combobox_change(EditFrame& editor, wxBoxSizer* row, const std::stri
     if (old_kind == EditorKind::Loop) release_loop_row_variables(editor, old_line);
 
     remove_widgets_after_combobox(editor, row);
-    RowBuildContext::after_change_of_kind = true;
-    const RowWidth width = fill_row_of_kind(editor, row, new_kind, editor.document.line(position));
-    RowBuildContext::after_change_of_kind = false;
+    const RowWidth width =
+        fill_row_of_kind(editor, row, new_kind, editor.document.line(position), RowOrigin::KindChange);
     // The unrecognised form empties the box; a row that now has a kind shows it.
     if (wxComboBox* box = editor.view_of(row).command) {
         if (box->GetValue().empty() && row_builder_for(new_kind)) box->SetValue(wxString::FromUTF8(kind));
