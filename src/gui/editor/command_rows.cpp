@@ -109,8 +109,7 @@ RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, c
                           RowOrigin origin) {
     const RegisteredRowBuilder* builder = row_builder_for(kind);
     if (builder) {
-        const std::string form = builder->line_form == LineForm::AsWritten ? line : to_lower(line);
-        if (builder->build(editor, form, row, origin)) return builder->width;
+        if (builder->build(editor, builder_form(kind, line), row, origin)) return builder->width;
     }
     show_unrecognised(editor, row, line);
     return RowWidth::Fixed;

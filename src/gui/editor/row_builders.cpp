@@ -120,6 +120,11 @@ const RegisteredRowBuilder* row_builder_for(EditorKind kind) {
     return it == registry().end() ? nullptr : &it->second;
 }
 
+std::string builder_form(EditorKind kind, const std::string& line) {
+    const RegisteredRowBuilder* builder = row_builder_for(kind);
+    return builder && builder->line_form == LineForm::AsWritten ? line : to_lower(line);
+}
+
 void register_single_command_rows() {
     register_row_builder(EditorKind::MouseButton, create_mouse_row, LineForm::LowerCase);
     register_row_builder(EditorKind::Type, create_type_row, LineForm::AsWritten, RowWidth::Stretches);

@@ -51,6 +51,8 @@ void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form,
 void register_row_builder(EditorKind kind, PlainRowBuilder build, LineForm line_form,
                           RowWidth width = RowWidth::Fixed);
 const RegisteredRowBuilder* row_builder_for(EditorKind kind);
+// The line in the form the kind's builder takes it (lower-cased unless it reads it as written).
+std::string builder_form(EditorKind kind, const std::string& line);
 
 // The builders of the single commands: mouse button, type, wait, keys, hotkey, pointer move,
 // double and triple click, comment.

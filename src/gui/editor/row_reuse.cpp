@@ -24,12 +24,6 @@ bool is_key_kind(EditorKind kind) {
     return kind == EditorKind::SpecialKey || kind == EditorKind::FunctionKey || kind == EditorKind::MediaKey;
 }
 
-// The line as the kind's builder gets it.
-std::string builder_form(EditorKind kind, const std::string& line) {
-    const RegisteredRowBuilder* builder = row_builder_for(kind);
-    return builder && builder->line_form == LineForm::AsWritten ? line : to_lower(line);
-}
-
 struct RowBoxes {
     std::vector<LazyComboBox*> lists;  // the command box left out
     std::vector<wxTextCtrl*> texts;
