@@ -13,7 +13,7 @@
 #include "core/settings.h"
 #include "core/workflow_file.h"
 #include "gui/app_context.h"
-#include "gui/control_dialogs.h"
+#include "gui/editor/editor_installation.h"
 #include "gui/editor/edit_frame.h"
 #include "gui/selection_frame.h"
 #include "gui/shell_services.h"
@@ -34,7 +34,6 @@ inline SelectionFrame* selection_window(const std::string& folder_tag, const std
     services.data_directory = (root / "data").string() + "/";
     auto context = make_app_context(services);
     install_editor(*context);
-    install_control_dialogs(*context);
     auto* selection = new SelectionFrame(context);
     selection->workflow_name = workflow_name;
     selection->workflow_path_name = (root / "workflows" / (workflow_name + ".txt")).string();

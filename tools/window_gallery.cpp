@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "gui/about_dialog.h"
-#include "gui/control_dialogs.h"
+#include "gui/editor/editor_installation.h"
 #include "gui/editor/add_loop_commands_dialog.h"
 #include "gui/editor/advanced_edit.h"
 #include "gui/editor/advanced_edit_guide.h"
@@ -26,9 +26,9 @@
 #include "gui/editor/edit_frame.h"
 #include "gui/editor/loop_list_grid.h"
 #include "gui/editor/loop_table_grid.h"
-#include "gui/execute_ctrl_counter_dialog.h"
+#include "gui/editor/control/execute_ctrl_counter_dialog.h"
 #include "gui/mouse_monitor_frame.h"
-#include "gui/record_ctrl_counter_dialog.h"
+#include "gui/editor/control/record_ctrl_counter_dialog.h"
 #include "gui/save_changes_dialog.h"
 #include "gui/settings_dialog.h"
 #include "gui/window_fit.h"

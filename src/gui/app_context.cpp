@@ -7,6 +7,7 @@
 #include "gui/desktop_helpers.h"
 #include "gui/frame_menus.h"
 #include "gui/mouse_monitor_frame.h"
+#include "platform/api/backend.h"
 
 namespace pemiko {
 
@@ -24,12 +25,16 @@ SystemParameters parameters_from_toolkit() {
 
 }  // namespace
 
+InputBackends platform_input_backends() {
+    return {make_global_listener, make_input_synth, make_system_info};
+}
+
 AppContext::AppContext(ShellServices services)
     : services(std::move(services)),
+      backends(platform_input_backends()),
       system_parameters(parameters_from_toolkit),
       open_settings(pemiko::open_settings),
       open_mouse_monitor(on_mouse_monitor),
-      pointer_monitor_factory(platform_pointer_monitor),
       show_banner(show_notification) {}
 
 }  // namespace pemiko

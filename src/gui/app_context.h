@@ -14,14 +14,26 @@
 #include "gui/editor_seam.h"
 #include "gui/shell_services.h"
 #include "gui/single_instance_windows.h"
-#include "threads/pointer_monitor.h"
+#include "platform/api/global_listener.h"
+#include "platform/api/input_synth.h"
+#include "platform/api/system_info.h"
 
 class wxFrame;
 class wxWindow;
 
 namespace pemiko {
 
+class Clock;
 class EditFrame;
+
+// How the windows reach the desktop: the global listener of keys and pointer, the input
+// synthesiser and the system's facts. The program's are the platform's; a test may put in others.
+struct InputBackends {
+    std::function<std::unique_ptr<GlobalListener>()> listener;
+    std::function<std::unique_ptr<InputSynth>(Clock&)> synthesiser;
+    std::function<std::unique_ptr<SystemInfo>()> system_info;
+};
+InputBackends platform_input_backends();
 
 // The windows that the editor's action column opens, provided by the features that own them. "-"
 // and "Advanced" stay disabled while theirs is unset; "Record" and "Execute" do nothing without one.
@@ -32,7 +44,6 @@ struct EditorOpeners {
     std::function<void(EditFrame&)> execute;          // "Execute"
 };
 
-using PointerMonitorFactory = std::function<std::unique_ptr<PointerMonitor>(PointerMonitor::Sink)>;
 using BannerShower = std::function<void(wxWindow* parent, const wxString& title, const wxString& text)>;
 
 struct AppContext {
@@ -41,6 +52,7 @@ struct AppContext {
     explicit AppContext(ShellServices services = {});
 
     ShellServices services;
+    InputBackends backends;
     Settings settings;
 
     // The desktop ranges and the current configuration ID.
@@ -51,8 +63,6 @@ struct AppContext {
     // File › Settings and Tools › Mouse monitor; an item stays disabled while its opener is unset.
     std::function<void(wxFrame*)> open_settings;
     std::function<void(wxFrame*)> open_mouse_monitor;
-    // The watcher of pointer and keyboard behind the mouse monitor.
-    PointerMonitorFactory pointer_monitor_factory;
     // How the control windows show a notification when "Notifications" asks for banners.
     BannerShower show_banner;
     SingleInstanceWindows single_instance_windows;

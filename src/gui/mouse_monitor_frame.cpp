@@ -16,7 +16,6 @@
 #include "gui/selection_frame.h"
 #include "gui/app_context.h"
 #include "gui/widget_helpers.h"
-#include "platform/api/backend.h"
 #include "platform/api/clock.h"
 
 namespace pemiko {
@@ -37,11 +36,6 @@ SteadyClock& monitor_clock() {
 
 }  // namespace
 
-std::unique_ptr<PointerMonitor> platform_pointer_monitor(PointerMonitor::Sink sink) {
-    return std::make_unique<PointerMonitor>(make_global_listener(), make_input_synth(monitor_clock()),
-                                            std::move(sink));
-}
-
 MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner), context_(app_context_of(owner)) {
     const SoftwareInfo& software_info = software_info_of(owner);
     Create(owner, wxID_ANY, wx_text(software_info.name + " Mouse Monitor"), wxDefaultPosition, wxDefaultSize,
@@ -52,8 +46,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner), context_(
     const Settings& settings = context_->settings;
     build_menus(freeze_triggers(settings.freeze_method));
 
-    auto system = make_system_info();
-    const SystemParameters desktop = get_system_parameters(*system);
+    const SystemParameters desktop = context_->system_parameters();
     const long long right = desktop.x_range.high;
     const long long bottom = desktop.y_range.high;
     build_layout(wx_text(coordinate_text(right, bottom)));
@@ -210,8 +203,10 @@ void MouseMonitorFrame::toggle_stay_on_top() {
 
 void MouseMonitorFrame::start_watching() {
     try {
-        pointer_monitor = context_->pointer_monitor_factory(queue_.poster<MonitorPosition>(
-            [this](const MonitorPosition& position) { show_position(position); }));
+        const InputBackends& backends = context_->backends;
+        pointer_monitor = std::make_unique<PointerMonitor>(
+            backends.listener(), backends.synthesiser(monitor_clock()),
+            queue_.poster<MonitorPosition>([this](const MonitorPosition& position) { show_position(position); }));
         pointer_monitor->start();
     } catch (const std::exception& error) {
         pointer_monitor.reset();

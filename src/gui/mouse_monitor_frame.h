@@ -64,9 +64,6 @@ private:
     WorkerQueue queue_{this};
 };
 
-// The watcher of pointer and keyboard through the platform backend.
-std::unique_ptr<PointerMonitor> platform_pointer_monitor(PointerMonitor::Sink sink);
-
 // The menu handler: opens the monitor for `window`, or brings the open one to the front.
 void on_mouse_monitor(wxFrame* window);
 

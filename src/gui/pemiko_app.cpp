@@ -4,8 +4,7 @@
 
 #include "core/configuration_id.h"
 #include "core/data_folder_check.h"
-#include "gui/control_dialogs.h"
-#include "gui/editor/edit_frame.h"
+#include "gui/editor/editor_installation.h"
 #include "platform/api/backend.h"
 #include "gui/exception_handler.h"
 #include "gui/selection_frame.h"
@@ -16,11 +15,9 @@ namespace pemiko {
 bool PemikoApp::OnInit() {
     wxInitAllImageHandlers();
     install_editor(*context_);
-    install_control_dialogs(*context_);
     // The displays and the adapter's address from the platform, so saved headers carry the real ID.
-    context_->system_parameters = [] {
-        auto system = make_system_info();
-        return get_system_parameters(*system);
+    context_->system_parameters = [system_info = context_->backends.system_info] {
+        return get_system_parameters(*system_info());
     };
     if (const std::string problem = system_support_problem(); !problem.empty()) {
         wxMessageDialog dialog(nullptr, wxString::FromUTF8(problem), kIncompatibleSystemTitle,

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
-#include "gui/ctrl_counter_parts.h"
+#include "gui/editor/control/ctrl_counter_parts.h"
 #include "platform/api/clock.h"
 #include "platform/api/input_synth.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "core/workflow_file.h"
+#include "gui/editor/editor_installation.h"
 #include "gui/widget_helpers.h"
 
 namespace pemiko::testing {

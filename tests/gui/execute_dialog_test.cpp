@@ -12,7 +12,7 @@
 
 #include "control_dialog_fixture.h"
 #include "desktop_text_field.h"
-#include "gui/execute_ctrl_counter_dialog.h"
+#include "gui/editor/control/execute_ctrl_counter_dialog.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "layout_checks.h"
 

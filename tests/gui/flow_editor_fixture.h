@@ -19,6 +19,7 @@
 #include "grid_test_support.h"
 #include "core/utf8_path.h"
 #include "gui/editor/edit_frame.h"
+#include "gui/editor/editor_installation.h"
 #include "row_list_support.h"
 #include "gui/editor/lazy_combo_box.h"
 #include "gui/selection_frame.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "control_dialog_fixture.h"
-#include "gui/record_ctrl_counter_dialog.h"
+#include "gui/editor/control/record_ctrl_counter_dialog.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "layout_checks.h"
 

@@ -107,7 +107,7 @@ void show_unrecognised(EditFrame& editor, wxBoxSizer* row, const std::string& li
 
 RowWidth fill_row_of_kind(EditFrame& editor, wxBoxSizer* row, EditorKind kind, const std::string& line,
                           RowOrigin origin) {
-    const RegisteredRowBuilder* builder = row_builder_for(kind);
+    const RowKindBuilder* builder = row_builder_for(kind);
     if (builder) {
         if (builder->build(editor, builder_form(kind, line), row, origin)) return builder->width;
     }

@@ -21,8 +21,6 @@
 #include "core/line_rewrite.h"
 #include "core/workflow_file.h"
 #include "gui/app_context.h"
-#include "gui/editor/advanced_edit.h"
-#include "gui/editor/delete_commands_dialog.h"
 #include "gui/editor/flow_rows.h"
 #include "gui/editor/row_builders.h"
 #include "gui/editor/row_moves.h"
@@ -41,16 +39,6 @@ int decimal_width(long long value) { return static_cast<int>(std::to_string(valu
 wxString editor_title(const std::string& name) { return wxString::FromUTF8("Pemiko: Edit - " + name); }
 
 }  // namespace
-
-void install_editor(AppContext& context) {
-    register_single_command_rows();
-    register_flow_rows();
-    context.editor_factory = [](SelectionFrame& selection, std::vector<std::string> lines) -> WorkflowEditor* {
-        return new EditFrame(selection, std::move(lines));
-    };
-    context.editor_openers.delete_commands = open_delete_command_dialog;
-    context.editor_openers.advanced_editor = open_advanced_edit_frame;
-}
 
 EditFrame::EditFrame(SelectionFrame& parent, std::vector<std::string> file_lines, bool show,
                      std::optional<std::vector<std::string>> snapshot)

@@ -43,10 +43,6 @@ class EditFrame;
 struct AppContext;
 class LazyComboBox;
 
-// Makes the editor available to the selection windows of `context` (the shell's open_editor),
-// with its "-" and "Advanced" windows.
-void install_editor(AppContext& context);
-
 class EditFrame : public WorkflowEditor {
 public:
     // `lines` are the file's lines, header included. With a snapshot (an empty one included), the

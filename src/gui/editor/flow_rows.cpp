@@ -65,13 +65,6 @@ void assign_name_edit(EditFrame& editor, wxBoxSizer*, wxWindow*, const std::stri
 
 }  // namespace
 
-void register_flow_rows() {
-    register_row_builder(EditorKind::Assign, create_assign_var_row, LineForm::AsWritten, RowWidth::Stretches);
-    register_row_builder(EditorKind::Conditional, create_conditional_row, LineForm::AsWritten,
-                         RowWidth::Stretches);
-    register_row_builder(EditorKind::Loop, create_loop_sizer, LineForm::AsWritten, RowWidth::Stretches);
-}
-
 bool create_assign_var_row(EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin origin) {
     const EditorLine read = editor_read(line);
     if (read.kind != EditorKind::Assign || read.variable.empty()) return false;

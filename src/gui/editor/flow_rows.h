@@ -16,9 +16,6 @@ class EditFrame;
 // the Variables menu goes in whole, however long.
 inline constexpr unsigned long kTypedVariableNameLength = 15;
 
-// Registers the assignment, conditional and loop rows and their edit kinds with the editor.
-void register_flow_rows();
-
 // Adds the Variables-menu entries that a line makes (an assignment's variable, a loop's list or
 // table variables) when the workflow is rendered. Building a row from its line, which happens
 // whenever it scrolls into view, adds none; changing a row's kind or loop behaviour does.

@@ -7,7 +7,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <map>
 
 #include "core/line_rewrite.h"
 #include "core/software_info.h"
@@ -21,15 +20,6 @@
 #include "gui/widget_helpers.h"
 
 namespace pemiko {
-
-namespace {
-
-std::map<EditorKind, RegisteredRowBuilder>& registry() {
-    static std::map<EditorKind, RegisteredRowBuilder> builders;
-    return builders;
-}
-
-}  // namespace
 
 // A read-only combobox whose selection rewrites the line; the wheel never changes it.
 wxComboBox* add_combobox(EditFrame& editor, wxBoxSizer* row, const std::vector<std::string>& entries,
@@ -103,40 +93,9 @@ bool add_point_row(EditFrame& editor, const std::string& words, const std::strin
 
 }  // namespace
 
-void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form, RowWidth width) {
-    registry()[kind] = RegisteredRowBuilder{std::move(build), line_form, width};
-}
-
-void register_row_builder(EditorKind kind, PlainRowBuilder build, LineForm line_form, RowWidth width) {
-    register_row_builder(
-        kind, [build](EditFrame& editor, const std::string& line, wxBoxSizer* row, RowOrigin) {
-            return build(editor, line, row);
-        },
-        line_form, width);
-}
-
-const RegisteredRowBuilder* row_builder_for(EditorKind kind) {
-    const auto it = registry().find(kind);
-    return it == registry().end() ? nullptr : &it->second;
-}
-
 std::string builder_form(EditorKind kind, const std::string& line) {
-    const RegisteredRowBuilder* builder = row_builder_for(kind);
+    const RowKindBuilder* builder = row_builder_for(kind);
     return builder && builder->line_form == LineForm::AsWritten ? line : to_lower(line);
-}
-
-void register_single_command_rows() {
-    register_row_builder(EditorKind::MouseButton, create_mouse_row, LineForm::LowerCase);
-    register_row_builder(EditorKind::Type, create_type_row, LineForm::AsWritten, RowWidth::Stretches);
-    register_row_builder(EditorKind::Wait, create_wait_row, LineForm::LowerCase);
-    for (EditorKind key : {EditorKind::SpecialKey, EditorKind::FunctionKey, EditorKind::MediaKey}) {
-        register_row_builder(key, create_key_row, LineForm::LowerCase);
-    }
-    register_row_builder(EditorKind::Hotkey, create_hotkey_row, LineForm::LowerCase);
-    register_row_builder(EditorKind::MouseMove, create_mousemove_row, LineForm::LowerCase);
-    register_row_builder(EditorKind::DoubleClick, create_multi_click_row, LineForm::LowerCase);
-    register_row_builder(EditorKind::TripleClick, create_multi_click_row, LineForm::LowerCase);
-    register_row_builder(EditorKind::Comment, create_comment_row, LineForm::AsWritten, RowWidth::Stretches);
 }
 
 wxWindow* row_label(EditFrame& editor, wxBoxSizer* row, const std::string& text) {

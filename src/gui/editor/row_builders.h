@@ -1,7 +1,7 @@
 #pragma once
-// The widgets of each row kind, filled from the row's line. Builders are found by kind in a
-// registry, so the kinds of other features (assignments, conditionals, loops) plug in beside the
-// single commands without the frame knowing them.
+// The widgets of each row kind, filled from the row's line. Builders are found by kind in one table
+// (row_kinds.cpp), so the frame builds assignments, conditionals and loops beside the single
+// commands without knowing any of them.
 
 #include <functional>
 #include <string>
@@ -39,25 +39,19 @@ enum class LineForm { AsWritten, LowerCase };
 // that no stretching space goes before the delete cross.
 enum class RowWidth { Fixed, Stretches };
 
-struct RegisteredRowBuilder {
+struct RowKindBuilder {
     RowBuilder build;
     LineForm line_form = LineForm::LowerCase;
     RowWidth width = RowWidth::Fixed;
 };
 
-// Kinds without a builder show as unrecognised-line rows.
-void register_row_builder(EditorKind kind, RowBuilder build, LineForm line_form,
-                          RowWidth width = RowWidth::Fixed);
-void register_row_builder(EditorKind kind, PlainRowBuilder build, LineForm line_form,
-                          RowWidth width = RowWidth::Fixed);
-const RegisteredRowBuilder* row_builder_for(EditorKind kind);
+// The builder of `kind`; none for kinds that show as unrecognised-line rows.
+const RowKindBuilder* row_builder_for(EditorKind kind);
 // The line in the form the kind's builder takes it (lower-cased unless it reads it as written).
 std::string builder_form(EditorKind kind, const std::string& line);
 
 // The builders of the single commands: mouse button, type, wait, keys, hotkey, pointer move,
 // double and triple click, comment.
-void register_single_command_rows();
-
 bool create_mouse_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 void create_point_input(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 bool create_type_row(EditFrame& editor, const std::string& line, wxBoxSizer* row);

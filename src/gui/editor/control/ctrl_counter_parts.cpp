@@ -1,4 +1,4 @@
-#include "gui/ctrl_counter_parts.h"
+#include "gui/editor/control/ctrl_counter_parts.h"
 
 #include <wx/collpane.h>
 #include <wx/dialog.h>
@@ -14,7 +14,6 @@
 #include "gui/images.h"
 #include "gui/widget_helpers.h"
 #include "gui/window_fit.h"
-#include "platform/api/backend.h"
 
 namespace pemiko {
 
@@ -88,8 +87,9 @@ void refit_counter_window(wxDialog* dialog, bool done) {
     keep_on_display(dialog);
 }
 
-DesktopInput::DesktopInput() : clock(std::make_shared<SteadyClock>()), system(make_system_info()) {
-    std::unique_ptr<InputSynth> made = make_input_synth(*clock);
+DesktopInput::DesktopInput(const InputBackends& backends)
+    : clock(std::make_shared<SteadyClock>()), system(backends.system_info()) {
+    std::unique_ptr<InputSynth> made = backends.synthesiser(*clock);
     synth = std::shared_ptr<InputSynth>(made.release(), [clock = clock](InputSynth* s) { delete s; });
 }
 

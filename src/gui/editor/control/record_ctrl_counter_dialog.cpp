@@ -1,4 +1,4 @@
-#include "gui/record_ctrl_counter_dialog.h"
+#include "gui/editor/control/record_ctrl_counter_dialog.h"
 
 #include <wx/button.h>
 #include <wx/collpane.h>

@@ -11,7 +11,8 @@
 
 #include "core/control_messages.h"
 #include "core/settings.h"
-#include "gui/ctrl_counter_parts.h"
+#include "gui/app_context.h"
+#include "gui/editor/control/ctrl_counter_parts.h"
 #include "gui/worker_queue.h"
 #include "threads/gesture_listener.h"
 
@@ -68,6 +69,8 @@ protected:
 
     CounterListenerOwner owner_;
     WorkerQueue queue_;
+    // The desktop as the listener and the run reach it.
+    const InputBackends backends_;
     DesktopInput listener_input_;
     bool closed_ = false;
 

@@ -1,4 +1,4 @@
-#include "gui/ctrl_counter_dialog.h"
+#include "gui/editor/control/ctrl_counter_dialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -10,7 +10,6 @@
 #include "gui/images.h"
 #include "gui/selection_frame.h"
 #include "gui/window_fit.h"
-#include "platform/api/backend.h"
 
 namespace pemiko {
 
@@ -21,6 +20,8 @@ CtrlCounterDialog::CtrlCounterDialog(EditFrame& editor, const wxString& caption,
       parent(editor),
       settings(editor.parent.context().settings),
       queue_(this),
+      backends_(editor.parent.context().backends),
+      listener_input_(backends_),
       verb_(std::move(verb)) {}
 
 CtrlCounterDialog::~CtrlCounterDialog() {
@@ -32,7 +33,7 @@ CtrlCounterDialog::~CtrlCounterDialog() {
 void CtrlCounterDialog::start_listening(GestureListener::Options options) {
     auto post = message_poster();
     listener = std::make_unique<GestureListener>(
-        owner_, make_global_listener(),
+        owner_, backends_.listener(),
         listener_input_.listener_services([post](Gesture gesture) { return post(gesture); }),
         parent.software_info.resource_directory, options);
     listener->start();

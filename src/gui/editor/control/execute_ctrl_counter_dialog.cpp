@@ -1,4 +1,4 @@
-#include "gui/execute_ctrl_counter_dialog.h"
+#include "gui/editor/control/execute_ctrl_counter_dialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -120,7 +120,7 @@ bool ExecuteCtrlCounterDialog::start_execution_thread() {
     execution_mouse_dur = reading.options->mouse_duration;
     execution_type_intrv = reading.options->type_interval;
 
-    if (!run_input_) run_input_ = std::make_unique<DesktopInput>();
+    if (!run_input_) run_input_ = std::make_unique<DesktopInput>(backends_);
     execution_thread = std::make_unique<ExecutionThread>(
         run_input_->synth, parent.lines(),
         ExecutionOptions{.pause = execution_pause,

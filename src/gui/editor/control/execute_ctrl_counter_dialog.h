@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/ctrl_counter_dialog.h"
+#include "gui/editor/control/ctrl_counter_dialog.h"
 #include "gui/execute_options.h"
 #include "threads/execution_thread.h"
 

@@ -29,6 +29,8 @@ class wxWindow;
 
 namespace pemiko {
 
+struct InputBackends;
+
 inline const wxColour kDarkRed(170, 20, 20);
 inline const wxColour kDarkGreen(20, 120, 20);
 inline const wxColour kCountdownGrey(150, 150, 150);
@@ -69,7 +71,7 @@ void refit_counter_window(wxDialog* dialog, bool done);
 
 // The real keyboard, pointer and system facts of this desktop, for a listener or a run.
 struct DesktopInput {
-    DesktopInput();
+    explicit DesktopInput(const InputBackends& backends);
     std::shared_ptr<Clock> clock;
     std::shared_ptr<SystemInfo> system;
     std::shared_ptr<InputSynth> synth;  // keeps `clock` alive as long as it lives

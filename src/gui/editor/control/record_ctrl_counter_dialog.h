@@ -5,7 +5,7 @@
 #include <wx/collpane.h>  // not declared ahead: on Windows the name is a macro
 #include <string>
 
-#include "gui/ctrl_counter_dialog.h"
+#include "gui/editor/control/ctrl_counter_dialog.h"
 #include "gui/record_options.h"
 
 class wxStaticText;
