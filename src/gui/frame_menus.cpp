@@ -46,12 +46,9 @@ std::string documentation_at(const char* anchor) { return std::string(web::kDocu
 
 }  // namespace
 
-void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status_bar) {
-    if (status_bar) window->SetStatusBar(new DeferredStatusBar(window));
-    WorkflowEditor* editor = as_editor(window);
-    const std::shared_ptr<AppContext> context = app_context_of(window);
-    auto* bar = new wxMenuBar;
+namespace {
 
+wxMenu* file_menu(wxFrame* window, WorkflowEditor* editor, const std::shared_ptr<AppContext>& context) {
     auto* file = new wxMenu;
     add_item(file, window, wxID_ABOUT, "About", "   Information about Pemiko",
              [window] { on_about(window); });
@@ -72,31 +69,36 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
     add_item(file, window, wxID_EXIT, "Exit", "   Exit Pemiko", [window] { on_exit(window); });
     for (wxMenuItem* item : {new_item, save, remove, refresh}) item->Enable(editor != nullptr);
     settings->Enable(bool(context->open_settings));
-    bar->Append(file, "File");
+    return file;
+}
 
+wxMenu* tools_menu(wxFrame* window, const std::shared_ptr<AppContext>& context) {
     auto* tools = new wxMenu;
     auto* monitor = add_item(tools, window, wxID_ANY, "Mouse monitor\tCtrl+M",
                              "   Pemiko mouse monitoring tool", [window, context] {
                                  if (context->open_mouse_monitor) context->open_mouse_monitor(window);
                              });
     monitor->Enable(bool(context->open_mouse_monitor));
-    bar->Append(tools, "Tools");
+    return tools;
+}
 
-    if (editor) {
-        auto* variables = new wxMenu;
-        editor->variables_menu = variables;
-        editor->internet_connection =
-            add_item(variables, window, wxID_ANY, "internet.conn",
-                     "   Insert variable that outputs if connected to the internet (True or False).",
-                     [editor] { editor->insert_variable(editor->internet_connection); });
-        editor->clipboard = add_item(variables, window, wxID_ANY, "clipboard.value",
-                                     "   Insert variable that outputs the clipboard text content.",
-                                     [editor] { editor->insert_variable(editor->clipboard); });
-        editor->internet_connection->Enable(false);
-        editor->clipboard->Enable(false);
-        bar->Append(variables, "Variables");
-    }
+// The system variables; the editor enables them while a row's box can take one.
+wxMenu* variables_menu(wxFrame* window, WorkflowEditor* editor) {
+    auto* variables = new wxMenu;
+    editor->variables_menu = variables;
+    editor->internet_connection =
+        add_item(variables, window, wxID_ANY, "internet.conn",
+                 "   Insert variable that outputs if connected to the internet (True or False).",
+                 [editor] { editor->insert_variable(editor->internet_connection); });
+    editor->clipboard = add_item(variables, window, wxID_ANY, "clipboard.value",
+                                 "   Insert variable that outputs the clipboard text content.",
+                                 [editor] { editor->insert_variable(editor->clipboard); });
+    editor->internet_connection->Enable(false);
+    editor->clipboard->Enable(false);
+    return variables;
+}
 
+wxMenu* help_menu(wxFrame* window) {
     auto* help = new wxMenu;
     add_help_page(help, window, "Getting Started", "   Pemiko getting started guide",
                   documentation_at("#quickstart"));
@@ -105,8 +107,20 @@ void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status
     add_help_page(help, window, "Recording", "   Pemiko recording tips", documentation_at("#recording"));
     add_help_page(help, window, "Execution", "   Pemiko execution tips", documentation_at("#execution"));
     add_help_page(help, window, "Submit Feedback", "   Submit feedback to Pemiko", web::kContactUrl);
-    bar->Append(help, "Help");
+    return help;
+}
 
+}  // namespace
+
+void setup_frame(wxFrame* window, const SoftwareInfo& software_info, bool status_bar) {
+    if (status_bar) window->SetStatusBar(new DeferredStatusBar(window));
+    WorkflowEditor* editor = as_editor(window);
+    const std::shared_ptr<AppContext> context = app_context_of(window);
+    auto* bar = new wxMenuBar;
+    bar->Append(file_menu(window, editor, context), "File");
+    bar->Append(tools_menu(window, context), "Tools");
+    if (editor) bar->Append(variables_menu(window, editor), "Variables");
+    bar->Append(help_menu(window), "Help");
     window->SetMenuBar(bar);
     apply_icon_and_white_background(window, software_info.icon);
 }

@@ -34,27 +34,9 @@ std::string without_scheme(const std::string& address) {
     return at == std::string::npos ? address : address.substr(at + 3);
 }
 
-}  // namespace
-
-AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
-    : wxDialog(owner, wxID_ANY, "Pemiko Edit Guide", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      context_(app_context_of(owner)) {
-    const SoftwareInfo& info = software_info_of(owner);
-    apply_icon_and_white_background(this, info.icon);
-    context_->single_instance_windows.syntax_guide = this;
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(styled_text(this, "Advanced Edit Guide", 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
-                            wxFONTWEIGHT_NORMAL, kTitleGrey));
-    column->AddSpacer(10);
-    column->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(info.advanced_edit_guide_description)), 0,
-                wxLEFT, 5);
-    column->AddSpacer(10);
-    column->Add(styled_text(this, "Commands", 14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
-                            wxFONTWEIGHT_NORMAL, kTitleGrey));
-
-    auto* commands = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+// Each command's syntax in bold and its examples below it, with its description as their tooltip.
+wxStaticBoxSizer* command_list(wxWindow* guide, const SoftwareInfo& info) {
+    auto* commands = new wxStaticBoxSizer(wxVERTICAL, guide, wxEmptyString);
     wxWindow* box = commands->GetStaticBox();
     commands->Add(styled_text(box, info.advanced_edit_guide_command_description, 10, wxFONTFAMILY_SWISS,
                               wxFONTSTYLE_ITALIC),
@@ -75,24 +57,52 @@ AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
         }
         commands->AddSpacer(15);
     }
-    column->Add(commands, 0, wxEXPAND);
+    return commands;
+}
 
+// Where the conditionals and loops are explained: the online documentation.
+void add_documentation_link(wxWindow* guide, wxBoxSizer* column) {
     column->AddSpacer(20);
-    column->Add(styled_text(this, "For more including information about\nconditionals and loops...", 10,
+    column->Add(styled_text(guide, "For more including information about\nconditionals and loops...", 10,
                             wxFONTFAMILY_DECORATIVE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                             wxColour(100, 100, 100)),
                 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 8);
-    auto* docs = styled_text(this, "Read the Docs", 13, wxFONTFAMILY_DECORATIVE, wxFONTSTYLE_NORMAL,
+    auto* docs = styled_text(guide, "Read the Docs", 13, wxFONTFAMILY_DECORATIVE, wxFONTSTYLE_NORMAL,
                              wxFONTWEIGHT_NORMAL, kTitleGrey);
     docs->SetToolTip("More Documentation");
     column->Add(docs, 0, wxALIGN_CENTER_HORIZONTAL);
     const std::string address = web::kDocumentationUrl;
-    auto* link = new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(without_scheme(address)),
+    auto* link = new wxHyperlinkCtrl(guide, wxID_ANY, wxString::FromUTF8(without_scheme(address)),
                                      wxString::FromUTF8(address));
     link->SetToolTip(wxString::FromUTF8(address));
     change_font(link, 11, wxFONTFAMILY_DECORATIVE);
     column->Add(link, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(15);
+}
+
+}  // namespace
+
+AdvancedEditGuide::AdvancedEditGuide(wxWindow* owner)
+    : wxDialog(owner, wxID_ANY, "Pemiko Edit Guide", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      context_(app_context_of(owner)) {
+    const SoftwareInfo& info = software_info_of(owner);
+    apply_icon_and_white_background(this, info.icon);
+    context_->single_instance_windows.syntax_guide = this;
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(styled_text(this, "Advanced Edit Guide", 18, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                            wxFONTWEIGHT_NORMAL, kTitleGrey));
+    column->AddSpacer(10);
+    column->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(info.advanced_edit_guide_description)), 0,
+                wxLEFT, 5);
+    column->AddSpacer(10);
+    column->Add(styled_text(this, "Commands", 14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                            wxFONTWEIGHT_NORMAL, kTitleGrey));
+
+    column->Add(command_list(this, info), 0, wxEXPAND);
+
+    add_documentation_link(this, column);
 
     auto* across = new wxBoxSizer(wxHORIZONTAL);
     across->AddStretchSpacer();
