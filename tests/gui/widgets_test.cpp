@@ -20,7 +20,11 @@ class WidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame = new wxFrame(nullptr, wxID_ANY, "widgets");
-        frame->SetSize(400, 300);
+        // A frame that asks for no room of its own is now and then shrunk to 2x1 by the time it
+        // is mapped on a busy machine, and drawing into it then upsets pixman.
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->SetMinSize(400, 300);
+        frame->SetSizerAndFit(sizer);
         frame->Show();
         settle();
     }
