@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stopwatch.h>
 
 #include "gui/pemiko_app.h"
 #include "toolkit_warnings.h"
@@ -34,6 +37,25 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// Until the window manager has told the toolkit how thick its frames are, every window is sized
+// from a guess and shrunk once the answer comes, which on a busy machine lands inside some test
+// and squeezes its window below the room its widgets ask for. The program meets this once, with
+// its first window; the tests meet it once here.
+void learn_window_decorations() {
+    auto* probe = new wxFrame(nullptr, wxID_ANY, "probe");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->SetMinSize(200, 100);
+    probe->SetSizerAndFit(sizer);
+    probe->Show();
+    const wxStopWatch waited;
+    while (probe->GetSize() == probe->GetClientSize() && waited.Time() < 5000) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    probe->Destroy();
+    wxTheApp->Yield(true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +72,7 @@ int main(int argc, char** argv) {
     unexpected_message_boxes.Register();
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
+    learn_window_decorations();
     const int status = RUN_ALL_TESTS();
     wxEntryCleanup();
     return status;
