@@ -15,6 +15,7 @@
 #include "gui/editor/control/execute_ctrl_counter_dialog.h"
 #include "gui_test_support.h"  // before the fixture: its code names ::testing unqualified
 #include "layout_checks.h"
+#include "platform/trace/trace_input_synth.h"
 
 namespace pemiko::testing {
 namespace {
@@ -132,6 +133,22 @@ TEST_F(ExecuteDialogTest, TheGestureRunsTheWorkflowIntoATextFieldAndRunsItAgain)
     wait_until([&] { return field_text() == "hellohello"; }, 3);
     EXPECT_EQ(field_text(), "hellohello");
     EXPECT_FALSE(any_key_or_button_held());
+}
+
+TEST_F(ExecuteDialogTest, TheRunGoesThroughTheSynthesiserTheContextHandsIt) {
+    auto typed = std::make_shared<std::string>();
+    selection->context().backends.synthesiser = [typed](Clock& clock) -> std::unique_ptr<InputSynth> {
+        auto trace = std::make_unique<TraceInputSynth>(clock);
+        trace->set_sink([typed](const TraceEvent& event) {
+            if (event.op == TraceEvent::Op::Type) *typed += event.text;
+        });
+        return trace;
+    };
+    open_dialog({"Type:hello"});
+    ASSERT_TRUE(start_run());
+    ASSERT_TRUE(wait_until([&] { return dark() == "Completed!"; })) << dark();
+    EXPECT_EQ(*typed, "hello");
+    EXPECT_EQ(field_text(), "") << "nothing reached the desktop";
 }
 
 // Holds Shift and the left button, then taps End until stopped.
