@@ -1,5 +1,6 @@
 #include "gui/pemiko_app.h"
 
+#include <wx/image.h>
 #include <wx/msgdlg.h>
 
 #include "core/configuration_id.h"
