@@ -40,7 +40,7 @@ protected:
 // Until the window manager has told the toolkit how thick its frames are, every window is sized
 // from a guess and shrunk once the answer comes, which on a busy machine lands inside some test
 // and squeezes its window below the room its widgets ask for. The program meets this once, with
-// its first window; the tests meet it once here.
+// its first window; the tests meet it once here (two seconds at most without a window manager).
 void learn_window_decorations() {
     auto* probe = new wxFrame(nullptr, wxID_ANY, "probe");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -48,7 +48,7 @@ void learn_window_decorations() {
     probe->SetSizerAndFit(sizer);
     probe->Show();
     const wxStopWatch waited;
-    while (probe->GetSize() == probe->GetClientSize() && waited.Time() < 5000) {
+    while (probe->GetSize() == probe->GetClientSize() && waited.Time() < 2000) {
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
