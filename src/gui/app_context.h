@@ -1,8 +1,9 @@
 #pragma once
-// What the windows of one program run share: the services from outside, the settings (read from
-// the data folder once by the selection window and kept up to date by the settings window), the
-// machine's system parameters, and the windows and watchers that menus and buttons make. The
-// program builds one at start-up; a test builds its own and replaces what it needs to.
+// What the windows of one program run share: the services from outside, the input backends, the
+// settings (read from the data folder once by the selection window and kept up to date by the
+// settings window), the machine's system parameters, and the commands that open the windows menus
+// and buttons make. The program builds one at start-up; a test builds its own and replaces what it
+// needs to.
 
 #include <wx/string.h>
 
