@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/command_kinds.h"
 #include "core/line_rewrite.h"
 #include "core/software_info.h"
 #include "core/text_util.h"
@@ -94,8 +95,8 @@ bool add_point_row(EditFrame& editor, const std::string& words, const std::strin
 }  // namespace
 
 std::string builder_form(EditorKind kind, const std::string& line) {
-    const RowKindBuilder* builder = row_builder_for(kind);
-    return builder && builder->line_form == LineForm::AsWritten ? line : to_lower(line);
+    const CommandKindInfo* info = command_kind_info(kind);
+    return info && info->row_line_form == RowLineForm::AsWritten ? line : to_lower(line);
 }
 
 wxWindow* row_label(EditFrame& editor, wxBoxSizer* row, const std::string& text) {

@@ -33,21 +33,19 @@ using RowBuilder =
 // A builder whose rows look the same whatever their origin.
 using PlainRowBuilder = bool (*)(EditFrame& editor, const std::string& line, wxBoxSizer* row);
 
-enum class LineForm { AsWritten, LowerCase };
-
 // Whether the kind's widgets take the row's spare width themselves (a text box that stretches), so
 // that no stretching space goes before the delete cross.
 enum class RowWidth { Fixed, Stretches };
 
 struct RowKindBuilder {
     RowBuilder build;
-    LineForm line_form = LineForm::LowerCase;
     RowWidth width = RowWidth::Fixed;
 };
 
 // The builder of `kind`; none for kinds that show as unrecognised-line rows.
 const RowKindBuilder* row_builder_for(EditorKind kind);
-// The line in the form the kind's builder takes it (lower-cased unless it reads it as written).
+// The line in the form the kind's builder takes it (lower-cased unless the kinds' table says it
+// reads it as written).
 std::string builder_form(EditorKind kind, const std::string& line);
 
 // The builders of the single commands: mouse button, type, wait, keys, hotkey, pointer move,

@@ -16,24 +16,23 @@ RowBuilder same_for_every_origin(PlainRowBuilder build) {
 }
 
 std::map<EditorKind, RowKindBuilder> every_row_kind() {
-    const RowKindBuilder key{same_for_every_origin(create_key_row), LineForm::LowerCase};
-    const RowKindBuilder multi_click{same_for_every_origin(create_multi_click_row), LineForm::LowerCase};
+    const RowKindBuilder key{same_for_every_origin(create_key_row)};
+    const RowKindBuilder multi_click{same_for_every_origin(create_multi_click_row)};
     return {
-        {EditorKind::MouseButton, {same_for_every_origin(create_mouse_row), LineForm::LowerCase}},
-        {EditorKind::Type, {same_for_every_origin(create_type_row), LineForm::AsWritten, RowWidth::Stretches}},
-        {EditorKind::Wait, {create_wait_row, LineForm::LowerCase}},
+        {EditorKind::MouseButton, {same_for_every_origin(create_mouse_row)}},
+        {EditorKind::Type, {same_for_every_origin(create_type_row), RowWidth::Stretches}},
+        {EditorKind::Wait, {create_wait_row}},
         {EditorKind::SpecialKey, key},
         {EditorKind::FunctionKey, key},
         {EditorKind::MediaKey, key},
-        {EditorKind::Hotkey, {same_for_every_origin(create_hotkey_row), LineForm::LowerCase}},
-        {EditorKind::MouseMove, {same_for_every_origin(create_mousemove_row), LineForm::LowerCase}},
+        {EditorKind::Hotkey, {same_for_every_origin(create_hotkey_row)}},
+        {EditorKind::MouseMove, {same_for_every_origin(create_mousemove_row)}},
         {EditorKind::DoubleClick, multi_click},
         {EditorKind::TripleClick, multi_click},
-        {EditorKind::Comment, {same_for_every_origin(create_comment_row), LineForm::AsWritten, RowWidth::Stretches}},
-        {EditorKind::Assign, {create_assign_var_row, LineForm::AsWritten, RowWidth::Stretches}},
-        {EditorKind::Conditional,
-         {same_for_every_origin(create_conditional_row), LineForm::AsWritten, RowWidth::Stretches}},
-        {EditorKind::Loop, {create_loop_sizer, LineForm::AsWritten, RowWidth::Stretches}},
+        {EditorKind::Comment, {same_for_every_origin(create_comment_row), RowWidth::Stretches}},
+        {EditorKind::Assign, {create_assign_var_row, RowWidth::Stretches}},
+        {EditorKind::Conditional, {same_for_every_origin(create_conditional_row), RowWidth::Stretches}},
+        {EditorKind::Loop, {create_loop_sizer, RowWidth::Stretches}},
     };
 }
 
