@@ -22,6 +22,8 @@ public:
     // called with false: a run being stopped gets through its current operation without waiting.
     // A clock that never waits has nothing to cut.
     virtual void cut_sleeps_short(bool) {}
+    // Whether sleeps are being cut short now: a loop of short sleeps can end instead of spinning.
+    virtual bool sleeps_cut() const { return false; }
 };
 
 // A steady clock with precise sleeps (coarse sleep, then a short spin for the remainder).
@@ -30,6 +32,7 @@ public:
     double now() const override;
     void sleep(double seconds) override;
     void cut_sleeps_short(bool on) override;
+    bool sleeps_cut() const override { return cutting_; }
 
 private:
     std::mutex mutex_;

@@ -36,6 +36,8 @@ void DeviceInputSynth::glide_then(Point to, double duration, Act act) {
                 last = p;
             }
             clock_.sleep(start + duration * f - clock_.now());
+            // A run being stopped: the pointer goes straight to the end of the glide.
+            if (clock_.sleeps_cut()) break;
         }
     }
     {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/api/backend.h"
 #include "platform/x11/input_synth.h"
@@ -129,6 +131,23 @@ TEST_F(X11Facility, MovesWithADurationTakeManySmallStepsOverThatTime) {
         last_y = y;
     }
     EXPECT_EQ(synth->pointer_position(), (Point{400, 250}));
+}
+
+TEST_F(X11Facility, AGlideEndsAtItsTargetOnceSleepsAreCutShort) {
+    // A stopped run cuts the sleeps of its clock; a glide of 30 years must not spin through its
+    // billions of steps then, with the window that stops it waiting.
+    SteadyClock steady;
+    std::unique_ptr<InputSynth> glider = make_input_synth(steady);
+    glider->move_to({100, 100}, 0);
+    std::thread stopper([&steady] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        steady.cut_sleeps_short(true);
+    });
+    const auto before = std::chrono::steady_clock::now();
+    glider->move_to({400, 250}, 1e9);
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_EQ(glider->pointer_position(), (Point{400, 250}));
 }
 
 TEST_F(X11Facility, MoveWithoutDurationJumpsAtOnce) {
