@@ -34,7 +34,8 @@ int windows_virtual_key(NamedKey key);
 inline constexpr int kVkNumpad0 = 96;  // the digits are 96..105
 inline constexpr int kVkDecimal = 110;
 
-// UTF-8 encoding and decoding. Malformed input decodes to U+FFFD per bad byte.
+// UTF-8 encoding and decoding (core/utf8.h) in the forms the key tables use. Malformed input
+// decodes to U+FFFD per bad byte.
 std::string utf8_encode(char32_t ch);
 std::u32string utf8_decode(std::string_view text);
 
