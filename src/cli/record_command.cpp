@@ -67,20 +67,19 @@ std::vector<std::string> record_until_done(const RecordOptions& options, SystemI
 }  // namespace
 
 int record_command(const std::vector<std::string>& args) {
-    RecordOptions parsed;
+    RecordOptions options;
     try {
-        parsed = parse_record_options(args);
+        options = parse_record_options(args);
     } catch (const UsageError& e) {
         return usage_failure("record", e);
     }
-    if (parsed.help) {
+    if (options.help) {
         std::cout << kRecordUsage;
         return kExitOk;
     }
     // Ctrl+C ends the recording (and a second one the program) through a watcher thread; the
     // signals must be blocked before the backends start threads of their own.
     block_stop_signals();
-    const RecordOptions& options = parsed;
     try {
         auto system = make_system_info();
         const std::vector<std::string> lines = record_until_done(options, *system);

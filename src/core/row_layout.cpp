@@ -46,11 +46,12 @@ bool RowLayout::set_measured(long row, int height) {
     return true;
 }
 
-void RowLayout::set_typical(Sort sort, int height) {
+bool RowLayout::set_typical(Sort sort, int height) {
     int& typical = typical_[static_cast<size_t>(sort)];
-    if (typical == height) return;
+    if (typical == height) return false;
     typical = height;
     invalidate_from(0);
+    return true;
 }
 
 int RowLayout::height(long row) const {

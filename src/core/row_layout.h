@@ -32,9 +32,8 @@ public:
     void set_sort(long row, Sort sort);
     // The height of a row as built; false when it was known already.
     bool set_measured(long row, int height);
-    // The height that rows of `sort` take until they are built.
-    void set_typical(Sort sort, int height);
-    int typical(Sort sort) const { return typical_[static_cast<size_t>(sort)]; }
+    // The height that rows of `sort` take until they are built; false when it was that already.
+    bool set_typical(Sort sort, int height);
 
     long size() const { return static_cast<long>(sorts_.size()); }
     int height(long row) const;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gui/desktop_helpers.h"
-#include "gui/frame_menus.h"
 #include "gui/mouse_monitor_frame.h"
+#include "gui/settings_dialog.h"
 #include "platform/api/backend.h"
 
 namespace pemiko {

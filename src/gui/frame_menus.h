@@ -1,7 +1,6 @@
 #pragma once
 // The menu bar, icon and background shared by the selection window and the editor.
 
-#include <functional>
 #include <string>
 
 class wxFrame;
@@ -9,9 +8,6 @@ class wxFrame;
 namespace pemiko {
 
 struct SoftwareInfo;
-
-void open_settings(wxFrame* window);     // settings_dialog.h
-void on_mouse_monitor(wxFrame* window);  // mouse_monitor_frame.h
 
 // Builds the menus for `window` ("selection_frame" or "edit_frame"), with a one-field status bar
 // when asked, and gives it the program icon and a white background. File › Settings and Tools ›

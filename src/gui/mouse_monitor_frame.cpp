@@ -60,8 +60,7 @@ MouseMonitorFrame::MouseMonitorFrame(wxWindow* owner) : owner_(owner), context_(
 }
 
 MouseMonitorFrame::~MouseMonitorFrame() {
-    queue_.close();
-    if (pointer_monitor) pointer_monitor->abort();
+    stop_watching();
     if (context_->single_instance_windows.mouse_monitor == this) context_->single_instance_windows.mouse_monitor = nullptr;
 }
 
@@ -220,9 +219,13 @@ void MouseMonitorFrame::start_watching() {
     }
 }
 
-void MouseMonitorFrame::close_window(wxCloseEvent& event) {
+void MouseMonitorFrame::stop_watching() {
     queue_.close();
     if (pointer_monitor) pointer_monitor->abort();
+}
+
+void MouseMonitorFrame::close_window(wxCloseEvent& event) {
+    stop_watching();
     if (owner_) owner_->Layout();
     event.Skip();
 }

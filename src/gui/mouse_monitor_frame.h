@@ -57,6 +57,8 @@ private:
     wxBoxSizer* build_history_column(wxWindow* panel, const wxString& desktop_size_text);
     void add_history_row(const std::string& coords, const std::string& kind);
     void start_watching();
+    // Closes the queue and stops the monitor; any number of times.
+    void stop_watching();
 
     wxWindow* owner_;
     std::shared_ptr<AppContext> context_;

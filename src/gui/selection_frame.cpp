@@ -215,24 +215,29 @@ SelectionFrame* SelectionFrame::restart() {
 
 void SelectionFrame::on_exit() { Close(); }
 
-std::string workflow_directory_of(wxWindow* window) {
+namespace {
+
+SelectionFrame* enclosing_selection(wxWindow* window) {
     for (; window; window = window->GetParent()) {
-        if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection->workflow_directory;
+        if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection;
     }
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+std::string workflow_directory_of(wxWindow* window) {
+    const SelectionFrame* selection = enclosing_selection(window);
+    return selection ? selection->workflow_directory : std::string();
 }
 
 const SoftwareInfo& software_info_of(wxWindow* window) {
-    for (; window; window = window->GetParent()) {
-        if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection->software_info;
-    }
-    return SoftwareInfo::instance();
+    const SelectionFrame* selection = enclosing_selection(window);
+    return selection ? selection->software_info : SoftwareInfo::instance();
 }
 
 std::shared_ptr<AppContext> app_context_of(wxWindow* window) {
-    for (; window; window = window->GetParent()) {
-        if (auto* selection = dynamic_cast<SelectionFrame*>(window)) return selection->shared_context();
-    }
+    if (SelectionFrame* selection = enclosing_selection(window)) return selection->shared_context();
     throw std::logic_error("a window outside any selection window has no application context");
 }
 

@@ -230,8 +230,7 @@ bool EditFrame::build_rows_in_view() {
         // The first row built of each sort tells how tall the rows not built yet are.
         if (bool& measured = typical_measured_[static_cast<size_t>(sort)]; !measured) {
             measured = true;
-            if (layout_.typical(sort) != height) changed = true;
-            layout_.set_typical(sort, height);
+            changed = layout_.set_typical(sort, height) || changed;
         }
         changed = layout_.set_measured(built.position, height) || changed;
     }
