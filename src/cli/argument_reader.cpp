@@ -10,7 +10,8 @@ namespace pemiko::cli {
 bool is_help_option(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
 std::string ArgumentReader::next() {
-    std::string arg = args_[next_++];
+    as_given_ = args_[next_++];
+    std::string arg = as_given_;
     inline_value_.reset();
     if (arg.rfind("--", 0) == 0) {
         if (const auto eq = arg.find('='); eq != std::string::npos) {

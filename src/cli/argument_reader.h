@@ -24,6 +24,10 @@ public:
     bool at_end() const { return next_ >= args_.size(); }
     // The next argument; of "--name=value" only "--name", the rest being the option's value.
     std::string next();
+    // The argument next() read last, whole ("--name=value" with its value).
+    const std::string& as_given() const { return as_given_; }
+    // Whether that argument carried a value after "=": an option that takes none is then unknown.
+    bool has_inline_value() const { return inline_value_.has_value(); }
     // The value of the option just read: the part after its "=", else the following argument.
     // Throws UsageError(`missing`) when there is neither.
     std::string value(const std::string& missing);
@@ -31,6 +35,7 @@ public:
 private:
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
+    std::string as_given_;
     std::optional<std::string> inline_value_;
 };
 

@@ -75,14 +75,16 @@ int check_command(const std::vector<std::string>& args) {
         ArgumentReader reader(args);
         while (!reader.at_end()) {
             const std::string arg = reader.next();
-            if (is_help_option(arg)) {
+            // The options of check take no value: "--json=x" is none of them.
+            const bool bare = !reader.has_inline_value();
+            if (bare && is_help_option(arg)) {
                 std::cout << kCheckHelp;
                 return kExitOk;
             }
-            if (arg == "--json")
+            if (bare && arg == "--json")
                 json = true;
             else if (looks_like_option(arg))
-                reject_unknown_option("check", arg);
+                reject_unknown_option("check", reader.as_given());
             else
                 take_single_file(file, arg);
         }

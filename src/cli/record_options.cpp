@@ -36,11 +36,13 @@ RecordOptions parse_record_options(const std::vector<std::string>& args) {
     ArgumentReader reader(args);
     while (!reader.at_end()) {
         const std::string a = reader.next();
-        if (is_help_option(a)) {
+        // "--once=x" and the like are none of the options: those take no value.
+        const bool bare = !reader.has_inline_value();
+        if (bare && is_help_option(a)) {
             o.help = true;
-        } else if (a == "--once") {
+        } else if (bare && a == "--once") {
             o.once = true;
-        } else if (a == "--append") {
+        } else if (bare && a == "--append") {
             o.append = true;
         } else if (a == "--out") {
             o.out = reader.value("--out needs a file name, such as --out recording.txt.");
@@ -49,7 +51,7 @@ RecordOptions parse_record_options(const std::vector<std::string>& args) {
                 read_pauses(reader.value("--pauses needs none, all or over:SECONDS, such as --pauses all."),
                             o.pause_threshold);
         } else {
-            reject_unknown_option("record", a);
+            reject_unknown_option("record", reader.as_given());
         }
     }
     if (o.append && !o.out) throw UsageError("--append needs --out FILE, the file to add the recording to.");

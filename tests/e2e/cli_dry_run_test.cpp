@@ -131,6 +131,7 @@ TEST(CliRun, UsageAndFileErrorsExitWith2AndOneLineSayingWhatToDo) {
         {{"run", "--dry-run", doubling}, "grew past 16 MB"},
         {{"check"}, "give the workflow file"},
         {{"check", "--xml", path}, "unknown option '--xml'"},
+        {{"check", "--json=x", path}, "unknown option '--json=x'"},
         {{"nonsense"}, "unknown command"},
     };
     for (const auto& c : cases) {

@@ -68,6 +68,7 @@ TEST(CliRecordOptions, Table) {
         {{"--append"}, PauseOption::PausesOver, "5.0", true, false, "--append needs --out"},
         {{"--out"}, PauseOption::PausesOver, "5.0", false, false, "--out needs"},
         {{"--loud"}, PauseOption::PausesOver, "5.0", false, false, "unknown option '--loud'"},
+        {{"--once=yes"}, PauseOption::PausesOver, "5.0", false, false, "unknown option '--once=yes'"},
     };
     for (const auto& c : cases) {
         const std::string label = ::testing::PrintToString(c.args);
