@@ -14,24 +14,20 @@ namespace pemiko {
 
 namespace {
 
-// The keys name the widgets, so that the settings window finds them; the fields hold the values.
+// The keys name the widgets, so that the settings window finds them, and read the values.
 struct OptionRow {
     const char* label;
     std::string_view checked_key;
-    bool Settings::*checked;
     std::string_view value_key;
-    double Settings::*value;
 };
 
 constexpr OptionRow kRows[] = {
     {" Pause between commands: ", setting_keys::kExecutePauseBetweenCommandsChecked,
-     &Settings::execute_pause_checked, setting_keys::kExecutePauseBetweenCommands, &Settings::execute_pause},
+     setting_keys::kExecutePauseBetweenCommands},
     {" Mouse command duration: ", setting_keys::kExecuteMouseCommandDurationChecked,
-     &Settings::mouse_command_duration_checked, setting_keys::kExecuteMouseCommandDuration,
-     &Settings::mouse_command_duration},
+     setting_keys::kExecuteMouseCommandDuration},
     {" Interval between text character outputs: ", setting_keys::kIntervalBetweenTextCharacterOutputsChecked,
-     &Settings::text_character_interval_checked, setting_keys::kIntervalBetweenTextCharacterOutputs,
-     &Settings::text_character_interval},
+     setting_keys::kIntervalBetweenTextCharacterOutputs},
 };
 
 wxString name_of(std::string_view key) { return wxString::FromUTF8(std::string(key)); }
@@ -69,10 +65,10 @@ ExecuteOptions create_execute_options(wxWindow* panel, bool /*settings_frame*/) 
 void set_execute_options_from(wxWindow* window, const Settings& settings) {
     for (const OptionRow& row : kRows) {
         if (auto* box = dynamic_cast<wxCheckBox*>(window->FindWindow(name_of(row.checked_key)))) {
-            box->SetValue(settings.*row.checked);
+            box->SetValue(settings.boolean(row.checked_key));
         }
         if (auto* input = dynamic_cast<wxTextCtrl*>(window->FindWindow(name_of(row.value_key)))) {
-            input->ChangeValue(wxString::FromUTF8(shortest_decimal(settings.*row.value)));
+            input->ChangeValue(wxString::FromUTF8(shortest_decimal(settings.real(row.value_key))));
         }
     }
 }
