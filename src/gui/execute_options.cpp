@@ -34,7 +34,7 @@ wxString name_of(std::string_view key) { return wxString::FromUTF8(std::string(k
 
 }  // namespace
 
-ExecuteOptions create_execute_options(wxWindow* panel, bool /*settings_frame*/) {
+ExecuteOptions create_execute_options(wxWindow* panel) {
     ExecuteOptions options;
     options.sizer = new wxBoxSizer(wxVERTICAL);
     options.sizer->AddSpacer(10);

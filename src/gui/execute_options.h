@@ -23,9 +23,8 @@ struct ExecuteOptions {
 };
 
 // Builds the rows in `panel`, empty until set_execute_options_from, and returns them; the caller
-// adds `sizer` to its own layout. Both callers show the plain text boxes
-// (`settings_frame` true).
-ExecuteOptions create_execute_options(wxWindow* panel, bool settings_frame = true);
+// adds `sizer` to its own layout.
+ExecuteOptions create_execute_options(wxWindow* panel);
 
 // Sets the six widgets (found by their names under `window`) from `settings`.
 void set_execute_options_from(wxWindow* window, const Settings& settings);

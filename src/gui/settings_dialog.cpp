@@ -99,7 +99,7 @@ SettingsDialog::SettingsDialog(wxWindow* parent)
     record_box->Add(record_options.row, 0, wxALL, kBoxSpacing);
 
     wxStaticBoxSizer* execute_box = add_pane(column, " Execute Options", execute_pane);
-    execute_options = create_execute_options(execute_box->GetStaticBox(), true);
+    execute_options = create_execute_options(execute_box->GetStaticBox());
     set_execute_options_from(execute_box->GetStaticBox(), settings);
     execute_box->Add(execute_options.sizer, 0, wxBOTTOM, 10);
     bind_option_panels();

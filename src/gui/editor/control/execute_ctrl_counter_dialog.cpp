@@ -51,7 +51,7 @@ void ExecuteCtrlCounterDialog::build_layout() {
 
     const OptionsPane pane = add_options_pane(this, column, " Execution Speed");
     execute_collpane = pane.pane;
-    options = create_execute_options(pane.box->GetStaticBox(), true);
+    options = create_execute_options(pane.box->GetStaticBox());
     set_execute_options_from(pane.box->GetStaticBox(), settings);
     pane.box->Add(options.sizer, 0, wxBOTTOM, 10);
     options_problem = styled_text(this, wxEmptyString, 10, kDarkRed);
