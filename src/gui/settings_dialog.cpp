@@ -23,6 +23,7 @@
 #include "gui/editor_seam.h"
 #include "gui/images.h"
 #include "gui/native_look.h"
+#include "gui/options_pane.h"
 #include "gui/selection_frame.h"
 #include "gui/window_fit.h"
 #include "gui/workflow_operations.h"
@@ -169,20 +170,12 @@ void SettingsDialog::lay_out(wxSizer* column) {
 }
 
 wxStaticBoxSizer* SettingsDialog::add_pane(wxSizer* column, const wxString& title, wxCollapsiblePane*& pane) {
-    pane = new wxCollapsiblePane(panel_, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
-                                 wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
-    pane->SetBackgroundColour(*wxWHITE);
-    pane->GetPane()->SetBackgroundColour(*wxWHITE);
+    const OptionsPane made =
+        add_options_pane(panel_, column, title, [this] { fit_within_display(this, panel_); }, kSectionSpacing);
+    pane = made.pane;
     // The header keeps its look when it loses the focus to a widget of its pane.
     pane->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent&) {});
-    pane->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED,
-               [this](wxCollapsiblePaneEvent&) { fit_within_display(this, panel_); });
-    column->Add(pane, 0, wxEXPAND | wxBOTTOM, kSectionSpacing);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, pane->GetPane(), wxEmptyString);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(box, 0, wxEXPAND | wxALL, kBoxSpacing);
-    pane->GetPane()->SetSizer(sizer);
-    return box;
+    return made.box;
 }
 
 wxComboBox* SettingsDialog::add_choice(wxWindow* parent, wxSizer* box, const wxString& label,

@@ -31,21 +31,10 @@ void add_counter_picture(wxWindow* parent, wxBoxSizer* column, const std::string
     column->AddSpacer(20);
 }
 
-OptionsPane add_options_pane(wxWindow* parent, wxBoxSizer* column, const wxString& label) {
-    auto* pane = new wxCollapsiblePane(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize,
-                                       wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
-    pane->SetBackgroundColour(*wxWHITE);
-    pane->GetPane()->SetBackgroundColour(*wxWHITE);
-    pane->Collapse(true);
-    pane->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [parent](wxCollapsiblePaneEvent&) {
+OptionsPane add_counter_options_pane(wxWindow* parent, wxBoxSizer* column, const wxString& label) {
+    return add_options_pane(parent, column, label, [parent] {
         if (auto* window = dynamic_cast<wxTopLevelWindow*>(parent)) fit_within_display(window);
     });
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, pane->GetPane(), wxEmptyString);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(box, 0, wxEXPAND | wxALL, 5);
-    pane->GetPane()->SetSizer(sizer);
-    column->Add(pane, 0, wxEXPAND);
-    return {pane, box};
 }
 
 CountdownRow make_countdown_row(wxWindow* parent, const wxString& initial) {

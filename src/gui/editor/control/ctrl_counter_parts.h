@@ -17,6 +17,7 @@
 #include "core/control_messages.h"
 #include "core/listener_logic.h"
 #include "core/settings.h"
+#include "gui/options_pane.h"
 #include "platform/api/clock.h"
 #include "platform/api/input_synth.h"
 #include "platform/api/system_info.h"
@@ -42,13 +43,9 @@ wxStaticText* styled_text(wxWindow* parent, const wxString& label, int size,
 // The picture, 120 x 120, centred with 20 px above and below.
 void add_counter_picture(wxWindow* parent, wxBoxSizer* column, const std::string& png_path);
 
-// A collapsed pane with a white header, added to `column`. The window builds its options in
-// `box`'s static box and adds them to `box`.
-struct OptionsPane {
-    wxCollapsiblePane* pane = nullptr;
-    wxStaticBoxSizer* box = nullptr;
-};
-OptionsPane add_options_pane(wxWindow* parent, wxBoxSizer* column, const wxString& label);
+// The options pane of a control window, which refits the window when it opens or closes. The
+// window builds its options in `box`'s static box and adds them to `box`.
+OptionsPane add_counter_options_pane(wxWindow* parent, wxBoxSizer* column, const wxString& label);
 
 // The two halves of the countdown, both hidden at first, side by side in `row`.
 struct CountdownRow {

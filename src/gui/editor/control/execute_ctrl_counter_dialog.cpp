@@ -49,7 +49,7 @@ void ExecuteCtrlCounterDialog::build_layout() {
     column->Add(stop_directions, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(15);
 
-    const OptionsPane pane = add_options_pane(this, column, " Execution Speed");
+    const OptionsPane pane = add_counter_options_pane(this, column, " Execution Speed");
     execute_collpane = pane.pane;
     options = create_execute_options(pane.box->GetStaticBox());
     set_execute_options_from(pane.box->GetStaticBox(), settings);

@@ -33,7 +33,7 @@ void RecordCtrlCounterDialog::build_layout() {
     column->Add(directions_a, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(15);
 
-    const OptionsPane pane = add_options_pane(this, column, " Record Options");
+    const OptionsPane pane = add_counter_options_pane(this, column, " Record Options");
     record_collpane = pane.pane;
     options = create_record_options(pane.box->GetStaticBox());
     set_record_options_from(options, settings);
