@@ -134,11 +134,6 @@ SettingsStore default_settings_store(SettingsPrompts& prompts);
 // values other than the folder are capitalised. Without a usable workflow folder it runs the
 // first-run folder prompt, which saves the result, or throws ProgramExit.
 Settings validate_settings(const nlohmann::ordered_json& mapping, const SettingsStore& store);
-// The settings as the option panels and the mouse monitor need them: read and validated as by
-// import_settings, but without any message, folder prompt or write; a missing or unusable folder
-// stays empty and anything unreadable gives the defaults. Their windows must not ask for a folder
-// or end the program.
-Settings read_option_settings(const std::filesystem::path& data_directory);
 // The same for a value handed over by the settings dialog.
 Settings validate_settings(const Settings& candidate, const SettingsStore& store);
 

@@ -79,17 +79,6 @@ Settings validate_settings(const Json& mapping, const SettingsStore& store) {
     return result;
 }
 
-Settings read_option_settings(const std::filesystem::path& data_directory) {
-    Json parsed = Json::object();
-    try {
-        if (const auto bytes = read_file_bytes(data_directory / std::string(kSettingsFileName)))
-            parsed = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
-    } catch (const FileError&) {
-        // Defaults: the selection window has reported the file already.
-    }
-    return validated_values(parsed.is_discarded() ? Json::object() : parsed);
-}
-
 Settings validate_settings(const Settings& candidate, const SettingsStore& store) {
     return validate_settings(to_json(candidate), store);
 }

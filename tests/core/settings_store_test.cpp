@@ -238,29 +238,6 @@ TEST_F(SettingsStoreTest, AFolderInPlaceOfTheFileIsReportedWithWhatToDo) {
     EXPECT_TRUE(std::filesystem::is_directory(file()));
 }
 
-TEST_F(SettingsStoreTest, OptionWindowsReadTheSettingsWithoutEverAskingForAFolder) {
-    // The workflow folder is gone: the options still come from the file.
-    write_bytes(file(), "{\"Workflow folder\": \"/no/such/folder\", \"Freeze method\": \"click\"}");
-    Settings read = read_option_settings(data.path());
-    EXPECT_EQ(read.text(keys::kFreezeMethod), "Click");
-    EXPECT_EQ(read.text(keys::kWorkflowFolder), "");
-    EXPECT_EQ(read_bytes(file()), "{\"Workflow folder\": \"/no/such/folder\", \"Freeze method\": \"click\"}");
-
-    // Missing, corrupt or not a file: the defaults, and nothing written.
-    for (const auto& make : std::vector<std::function<void()>>{
-             [&] { std::filesystem::remove(file()); }, [&] { write_bytes(file(), "{"); },
-             [&] {
-                 std::filesystem::remove(file());
-                 std::filesystem::create_directories(file());
-             }}) {
-        make();
-        const bool was_there = std::filesystem::exists(file());
-        read = read_option_settings(data.path());
-        EXPECT_EQ(read.text(keys::kFreezeMethod), factory_settings().text(keys::kFreezeMethod));
-        EXPECT_EQ(std::filesystem::exists(file()), was_there);
-    }
-}
-
 TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReported) {
     ScriptedPrompts prompts;
     write_bytes(data / "blocker", "x");
