@@ -187,7 +187,9 @@ TEST_F(EditorRendering, MoreThanTwentyFiveLinesShowTheLoadingDialog) {
         LoadingDialogWatch watch(false);
         open(Lines(count, "Wait 1"));
         EXPECT_EQ(watch.seen, count > 25) << count;
-        if (watch.seen) EXPECT_EQ(watch.title, "Pemiko Loading \"Test\"");
+        if (watch.seen) {
+            EXPECT_EQ(watch.title, "Pemiko Loading \"Test\"");
+        }
         EXPECT_EQ(editor->lines().size(), count);
         EXPECT_EQ(editor->built_positions().front(), 0) << "the first rows are shown";
         close_editor();

@@ -25,7 +25,9 @@ protected:
         on_mouse_monitor(selection);
         auto* monitor = dynamic_cast<MouseMonitorFrame*>(context->single_instance_windows.mouse_monitor);
         EXPECT_NE(monitor, nullptr);
-        if (monitor) EXPECT_NE(monitor->pointer_monitor, nullptr) << "the desktop could not be watched";
+        if (monitor) {
+            EXPECT_NE(monitor->pointer_monitor, nullptr) << "the desktop could not be watched";
+        }
         return monitor;
     }
 
