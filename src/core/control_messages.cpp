@@ -33,8 +33,4 @@ Gesture gesture_after(int presses, bool acting) {
     return presses == 1 ? Gesture::StartIn3 : presses == 2 ? Gesture::StartIn3_2 : Gesture::Start;
 }
 
-bool ends_action(const ControlMessage& message) {
-    return std::holds_alternative<RunOutcome>(message) || std::get<Gesture>(message) == Gesture::Stop;
-}
-
 }  // namespace pemiko

@@ -25,7 +25,4 @@ std::string_view message_text(const ControlMessage& message);
 // The gesture after `presses` right-Control presses (1 to 3) while the action is stopped or running.
 Gesture gesture_after(int presses, bool acting);
 
-// Whether the message ends the action: the stop gesture's last step or the end of a run.
-bool ends_action(const ControlMessage& message);
-
 }  // namespace pemiko

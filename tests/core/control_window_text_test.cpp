@@ -35,17 +35,13 @@ TEST(CountdownText, EachMessageGivesItsTextAndItsDarkAndGreyHalves) {
     }
 }
 
-TEST(ControlMessages, ThreePressesCountDownThenStartOrStopAndOnlyTheLastEndsTheAction) {
+TEST(ControlMessages, ThreePressesCountDownThenStartOrStop) {
     const Gesture starting[] = {Gesture::StartIn3, Gesture::StartIn3_2, Gesture::Start};
     const Gesture stopping[] = {Gesture::StopIn3, Gesture::StopIn3_2, Gesture::Stop};
     for (int presses = 1; presses <= 3; ++presses) {
         EXPECT_EQ(gesture_after(presses, false), starting[presses - 1]);
         EXPECT_EQ(gesture_after(presses, true), stopping[presses - 1]);
-        EXPECT_FALSE(ends_action(starting[presses - 1]));
-        EXPECT_EQ(ends_action(stopping[presses - 1]), presses == 3);
     }
-    EXPECT_TRUE(ends_action(RunOutcome::Completed));
-    EXPECT_TRUE(ends_action(RunOutcome::FailSafe));
 }
 
 TEST(ExecuteOptionText, SecondsAreAPlainNumberOfZeroOrMore) {
