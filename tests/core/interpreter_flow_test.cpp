@@ -177,7 +177,9 @@ TEST(Interpreter, TheRecordedMiddleButtonIsReplayedLikeTheOthers) {
     EXPECT_EQ(events[1].op, TraceEvent::Op::MouseDown);
     EXPECT_EQ(events[3].op, TraceEvent::Op::MouseUp);
     for (const auto& e : events) {
-        if (e.op != TraceEvent::Op::Move) EXPECT_EQ(e.button, MouseButton::Middle);
+        if (e.op != TraceEvent::Op::Move) {
+            EXPECT_EQ(e.button, MouseButton::Middle);
+        }
     }
     EXPECT_TRUE(r.synth.button_held(MouseButton::Middle));
     r.interpreter->abort();
