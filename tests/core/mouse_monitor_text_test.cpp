@@ -39,7 +39,9 @@ TEST(MouseMonitorText, TheLabelIsRebuiltOnlyWhenTheTextLengthChanges) {
     for (const Step& step : steps) {
         const auto label = tracker.label_for(step.x, step.y);
         EXPECT_EQ(label.has_value(), step.rebuilt) << coordinate_text(step.x, step.y);
-        if (label) EXPECT_EQ(*label, axis_label(step.x, step.y));
+        if (label) {
+            EXPECT_EQ(*label, axis_label(step.x, step.y));
+        }
     }
 }
 

@@ -37,7 +37,9 @@ TEST(HtmlAnchors, SurvivesDeepNesting) {
     // The parser may stop at its depth limit; it must neither crash nor invent links.
     const auto targets = anchor_targets(html);
     EXPECT_LE(targets.size(), 1u);
-    if (!targets.empty()) EXPECT_EQ(targets.front(), "deep");
+    if (!targets.empty()) {
+        EXPECT_EQ(targets.front(), "deep");
+    }
 }
 
 }  // namespace pemiko
